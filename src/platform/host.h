@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class LegacyStore;
+
+inline const QString kAppTitle = QStringLiteral("Tarvolin Front End");
+
+enum class WindowStyle { MaximizedFocus, NormalFocus };
+enum class Buttons { Ok, YesNo };
+enum class Answer { Ok, Yes, No };
+
+// The usable part of the screen, in pixels.
+struct WorkArea {
+    int width = 0;
+    int height = 0;
+};
+
+// What the launcher needs of the operating system and the desktop. The desktop implementation
+// talks to Qt and the OS; the tests use a scripted fake that records every call.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Each returns false with the reason in *reason when it cannot do its work.
+    virtual bool ChangeDrive(const QString& drive, QString* reason) = 0;
+    virtual bool ChangeFolder(const QString& folder, QString* reason) = 0;
+    virtual bool StartProgram(const QString& commandLine, WindowStyle style, QString* reason) = 0;
+    // Closes every window and ends the launcher.
+    virtual void EndProgram() = 0;
+
+    // A message box given no title shows the application title.
+    Answer MessageBox(const QString& text, Buttons buttons = Buttons::Ok,
+                      const QString& title = {}) {
+        return showMessage(text, buttons, title.isEmpty() ? kAppTitle : title);
+    }
+    // Cancel gives the empty text.
+    QString InputBox(const QString& prompt, const QString& title = {}) {
+        return askText(prompt, title.isEmpty() ? kAppTitle : title);
+    }
+
+    // File choice; the empty text when the user cancels. The filter is in the classic form
+    // "Description | *.a;*.b".
+    virtual QString chooseOpenFile(const QString& title, const QString& filter) = 0;
+    virtual QString chooseSaveFile(const QString& title, const QString& filter) = 0;
+
+    // Opens a file or web address with the desktop's program for it; not awaited.
+    virtual void openWithShell(const QUrl& url) = 0;
+
+    virtual WorkArea workArea() = 0;
+    // The folder of the running program, and everything after its name on its command line.
+    virtual QString programFolder() = 0;
+    virtual QString argumentText() = 0;
+    virtual QString currentFolder() = 0;
+
+    // The per-user store that older versions kept their settings in.
+    virtual LegacyStore& legacyStore() = 0;
+
+protected:
+    virtual Answer showMessage(const QString& text, Buttons buttons, const QString& title) = 0;
+    virtual QString askText(const QString& prompt, const QString& title) = 0;
+};

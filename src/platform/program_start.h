@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/host.h"
+
+// The launches change to the game's drive and folder first and start the game later, once
+// the command line is joined. enterGameFolder returns the empty text on success, otherwise
+// why it failed; startGame then refuses to start the game anywhere but in its own folder.
+// Either failure is shown in one message naming the command line and the reason, and the
+// launcher keeps running.
+QString enterGameFolder(Host& host, const QString& drive, const QString& folder);
+bool startGame(Host& host, const QString& commandLine, WindowStyle style,
+               const QString& folderError = {});
