@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/legacy_store.h"
+
+// A legacy store held in memory: section -> key -> value.
+class MemoryLegacyStore : public LegacyStore {
+public:
+    std::map<QString, std::map<QString, QString>> sections;
+    bool refuseDeletes = false;
+
+    QString read(const QString& section, const QString& key, const QString& def) override;
+    bool deleteSection(const QString& section, QString* reason) override;
+    bool deleteKey(const QString& section, const QString& key, QString* reason) override;
+};
+
+// The scripted host of the tests. It records every call in `calls` (one readable line each,
+// in order), answers Yes/No boxes, input boxes and file dialogs from queues, and fails the
+// running test when a dialog comes that nothing was queued for. OK boxes need no answer.
+class FakeHost : public Host {
+public:
+    struct Message {
+        QString text;
+        Buttons buttons;
+        QString title;
+    };
+    struct Prompt {
+        QString prompt;
+        QString title;
+    };
+    struct FileChoice {
+        bool save;
+        QString title;
+        QString filter;
+    };
+    struct Start {
+        QString commandLine;
+        WindowStyle style;
+    };
+
+    // Every call, as "ChangeDrive C:\", "ChangeFolder C:\DOOM2", "StartProgram <line>", ...
+    QStringList calls;
+    std::vector<Message> messages;
+    std::vector<Prompt> prompts;
+    std::vector<FileChoice> fileChoices;
+    std::vector<Start> starts;
+    std::vector<QUrl> opened;
+    int endCount = 0;
+
+    std::deque<Answer> answers;       // for Yes/No boxes
+    std::deque<QString> inputs;       // for input boxes
+    std::deque<QString> chosenFiles;  // for file dialogs; the empty text is a cancel
+
+    // What the host reports.
+    QString folder = QStringLiteral("/tmp");
+    QString arguments;
+    QString current = QStringLiteral("/");
+    WorkArea area{800, 570};
+    MemoryLegacyStore memoryStore;
+    LegacyStore* store = &memoryStore;
+
+    // Failures to report, and whether to change folder and start programs for real.
+    QString failChangeFolder;
+    QString failStart;
+    bool forReal = false;
+
+    bool ChangeDrive(const QString& drive, QString* reason) override;
+    bool ChangeFolder(const QString& folder, QString* reason) override;
+    bool StartProgram(const QString& commandLine, WindowStyle style, QString* reason) override;
+    void EndProgram() override;
+    QString chooseOpenFile(const QString& title, const QString& filter) override;
+    QString chooseSaveFile(const QString& title, const QString& filter) override;
+    void openWithShell(const QUrl& url) override;
+    WorkArea workArea() override { return area; }
+    QString programFolder() override { return folder; }
+    QString argumentText() override { return arguments; }
+    QString currentFolder() override { return current; }
+    LegacyStore& legacyStore() override { return *store; }
+
+    // The texts of all message boxes shown, in order.
+    QStringList messageTexts() const;
+
+protected:
+    Answer showMessage(const QString& text, Buttons buttons, const QString& title) override;
+    QString askText(const QString& prompt, const QString& title) override;
+};

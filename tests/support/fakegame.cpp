@@ -1,0 +1,27 @@
+// A stand-in for a game: appends one record to the file named by FAKEGAME_LOG and exits.
+// The record is the program's own path, its current folder and each argument, one per line,
+// closed by a line "end".
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    const char* log = std::getenv("FAKEGAME_LOG");
+    if (!log) return 2;
+    char self[PATH_MAX] = {};
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n < 0) n = 0;
+    self[n] = '\0';
+    char cwd[PATH_MAX] = {};
+    if (!getcwd(cwd, sizeof cwd)) cwd[0] = '\0';
+
+    std::FILE* out = std::fopen(log, "a");
+    if (!out) return 3;
+    std::fprintf(out, "program=%s\ncwd=%s\n", self, cwd);
+    for (int i = 1; i < argc; ++i) std::fprintf(out, "arg=%s\n", argv[i]);
+    std::fprintf(out, "end\n");
+    std::fclose(out);
+    return 0;
+}
