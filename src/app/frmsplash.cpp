@@ -1,0 +1,140 @@
+#include "app/frmsplash.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTimer>
+
+#include "app/centering.h"
+#include "app/twips.h"
+
+namespace {
+constexpr int kLastTick = 300;
+
+QPixmap drawLogo(QSize size) {
+    QPixmap logo(size);
+    logo.fill(Qt::transparent);
+    QPainter p(&logo);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, size.height());
+    g.setColorAt(0.0, QColor(0xFF, 0xD0, 0x40));
+    g.setColorAt(1.0, QColor(0xC0, 0x30, 0x10));
+    QFont f("Impact");
+    f.setStyleHint(QFont::Fantasy);
+    f.setPixelSize(size.height() * 2 / 5);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QPen(QBrush(g), 2));
+    p.drawText(QRect(QPoint(0, size.height() / 4), size), Qt::AlignHCenter | Qt::AlignTop,
+               "TARVOLIN");
+    return logo;
+}
+
+void colours(QWidget* w, QColor text, std::optional<QColor> back) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, text);
+    if (back) {
+        p.setColor(QPalette::Window, *back);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(p);
+}
+
+QFont makeFont(const char* family, double points, bool bold) {
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+}  // namespace
+
+frmSplash::frmSplash(Host& host, std::function<void()> openMain, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+      host_(host),
+      openMain_(std::move(openMain)) {
+    setObjectName("frmSplash");
+    setFixedSize(twipsRect(0, 0, 7380, 4245).size());
+    setFocusPolicy(Qt::StrongFocus);
+    const QColor navy(0x00, 0x00, 0x80);
+    colours(this, Qt::white, QColor(Qt::black));
+
+    Frame1 = placeControl<QFrame>(this, "Frame1", 150, 180, 7080, 3930);
+    Frame1->setFrameShape(QFrame::NoFrame);
+    colours(Frame1, Qt::white, navy);
+    Frame1->installEventFilter(this);
+
+    imgLogo = placeControl<QLabel>(Frame1, "imgLogo", 840, -360, 5400, 2160);
+    imgLogo->setPixmap(drawLogo(imgLogo->size()));
+
+    lblVersion = placeControl<QLabel>(Frame1, "lblVersion", 4920, 1800, 1500, 300, "Version 3.5");
+    lblVersion->setFont(makeFont("Arial", 12, true));
+    colours(lblVersion, QColor(0x00, 0xFF, 0x00), std::nullopt);
+    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblVersion->adjustSize();
+
+    Label3 = placeControl<QLabel>(Frame1, "Label3", 1440, 2520, 3975, 495,
+                                  "by the Tarvolin developers");
+    Label3->setFont(makeFont("Impact", 18, false));
+    colours(Label3, Qt::white, navy);
+    Label3->setAlignment(Qt::AlignCenter);
+
+    Label2 = placeControl<QLabel>(Frame1, "Label2", 1920, 3120, 3015, 255, "LOADING");
+    Label2->setFont(makeFont("Arial", 9.75, true));
+    colours(Label2, QColor(0xFF, 0x00, 0x00), navy);
+    Label2->setAlignment(Qt::AlignCenter);
+
+    lblWarning = placeControl<QLabel>(
+        Frame1, "lblWarning", 150, 3660, 6855, 195,
+        "Warning: I am not responisble for any thing this product does.");
+    lblWarning->setFont(makeFont("Arial", 8.25, false));
+    colours(lblWarning, QColor(0x00, 0xFF, 0x00), std::nullopt);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(10);
+    connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+}
+
+void frmSplash::Form_Load() {
+    CenterForm(*this, host_);
+    Timer1->start();
+}
+
+void frmSplash::Timer1_Timer() {
+    if (a_ >= kLastTick) return;
+    Label2->setText(Label2->text() + '.');
+    a_ += 10;
+    if (a_ == kLastTick) {
+        Timer1->stop();
+        // The main window must be open before the splash goes, or the program would end with
+        // its last window.
+        setAttribute(Qt::WA_QuitOnClose, false);
+        close();
+        if (openMain_) openMain_();
+    }
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* event) {
+    if (!event->text().isEmpty() || event->key() == Qt::Key_Escape ||
+        event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Backspace) {
+        Timer1->stop();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Frame1 && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (!Frame1->childAt(press->position().toPoint())) {
+            Timer1->stop();
+            close();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QTimer;
+class Host;
+
+// The splash screen: a "LOADING" line that grows a dot every tick; on the thirtieth tick it
+// hands over to the main window. A key or a click on its panel before then ends the program.
+class frmSplash : public QWidget {
+    Q_OBJECT
+public:
+    // openMain runs once, on the thirtieth tick, after the splash has closed.
+    frmSplash(Host& host, std::function<void()> openMain, QWidget* parent = nullptr);
+
+    void Form_Load();
+    void Timer1_Timer();
+    int ticks() const { return a_; }
+
+    QTimer* Timer1;
+    QFrame* Frame1;
+    QLabel* imgLogo;
+    QLabel* lblVersion;
+    QLabel* Label3;
+    QLabel* Label2;
+    QLabel* lblWarning;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Host& host_;
+    std::function<void()> openMain_;
+    int a_ = 0;
+};

@@ -1,0 +1,44 @@
+#include "app/startup.h"
+
+#include <QDir>
+
+#include "app/frmd2fe.h"
+#include "multiplayer/player_startup.h"
+#include "platform/host.h"
+#include "platform/program_start.h"
+#include "settings/settings_file.h"
+
+namespace {
+bool isBuildEngineSection(const QString& section) {
+    return section == "sw" || section == "blood" || section == "duke3d";
+}
+
+// Started with a level file: the default game gets it behind -file, and the launcher ends
+// whether or not the game could be started.
+void passThrough(frmd2fe& form, const QString& arguments) {
+    LauncherState& s = form.state;
+    const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
+    startGame(form.host, s.gameexe + " -file " + arguments, WindowStyle::MaximizedFocus,
+              folderError);
+    form.host.EndProgram();
+}
+}  // namespace
+
+bool runStartup(frmd2fe& form) {
+    LauncherState& s = form.state;
+    s.inifile = settingsFilePath(form.host.programFolder(), QDir::separator());
+    const QString defaultGame = ReadSetting(s, "StartUp", "DefaultGame", "nogame");
+    if (defaultGame != "nogame") {
+        s.gameexe = ReadSetting(s, defaultGame, "nameofexe", "nogame");
+        s.gamedir = ReadSetting(s, defaultGame, "dirofexe", "");
+        s.gamedrive = ReadSetting(s, defaultGame, "driveofexe", "");
+    }
+    const QString arguments = form.host.argumentText();
+    if (!arguments.isEmpty()) {
+        passThrough(form, arguments);
+        return false;
+    }
+    if (isBuildEngineSection(defaultGame)) s.gametype = "duke";
+    loadPlayerNames(form);
+    return true;
+}

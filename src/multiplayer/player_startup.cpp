@@ -1,0 +1,3 @@
+#include "multiplayer/player_startup.h"
+
+void loadPlayerNames(frmd2fe&) {}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+#include "platform/host.h"
+
+class QWidget;
+
+// The host services on a real desktop, through Qt and the operating system.
+class DesktopHost : public Host {
+public:
+    // arguments: everything after the program's name on its command line.
+    explicit DesktopHost(QString arguments);
+    ~DesktopHost() override;
+
+    // Dialogs are modal to this window when it is set.
+    void setDialogParent(QWidget* parent) { parent_ = parent; }
+
+    bool ChangeDrive(const QString& drive, QString* reason) override;
+    bool ChangeFolder(const QString& folder, QString* reason) override;
+    bool StartProgram(const QString& commandLine, WindowStyle style, QString* reason) override;
+    void EndProgram() override;
+    QString chooseOpenFile(const QString& title, const QString& filter) override;
+    QString chooseSaveFile(const QString& title, const QString& filter) override;
+    void openWithShell(const QUrl& url) override;
+    WorkArea workArea() override;
+    QString programFolder() override;
+    QString argumentText() override { return arguments_; }
+    QString currentFolder() override;
+    LegacyStore& legacyStore() override;
+
+protected:
+    Answer showMessage(const QString& text, Buttons buttons, const QString& title) override;
+    QString askText(const QString& prompt, const QString& title) override;
+
+private:
+    QString arguments_;
+    QWidget* parent_ = nullptr;
+    std::unique_ptr<LegacyStore> store_;
+};
+
+// "Demos | *.lmp;*.dmo" as a Qt file-dialog filter: "Demos (*.lmp *.dmo)".
+QString qtFileFilter(const QString& classicFilter);
