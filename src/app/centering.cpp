@@ -35,8 +35,8 @@ QPointF centeredPlace(int areaWidthPx, int areaHeightPx, double twipsPerPixelX,
 void CenterForm(QWidget& window, Host& host) {
     const WorkArea area = host.workArea();
     const QSize outer = window.frameGeometry().size();
-    const QPointF place = centeredPlace(area.width, area.height, kTwipsPerPixel, kTwipsPerPixel,
-                                        outer.width() * kTwipsPerPixel,
-                                        outer.height() * kTwipsPerPixel);
+    const QPointF place =
+        centeredPlace(area.width, area.height, kTwipsPerPixel, kTwipsPerPixel,
+                      outer.width() * kTwipsPerPixel, outer.height() * kTwipsPerPixel);
     window.move(qRound(place.x() / kTwipsPerPixel), qRound(place.y() / kTwipsPerPixel));
 }

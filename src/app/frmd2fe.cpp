@@ -65,8 +65,8 @@ QLineEdit* textBox(QWidget* parent, const char* name, const QString& text, const
     return box;
 }
 
-QComboBox* combo(QWidget* parent, const char* name, const QStringList& items,
-                 const QString& access, int l, int t, int w, int h) {
+QComboBox* combo(QWidget* parent, const char* name, const QStringList& items, const QString& access,
+                 int l, int t, int w, int h) {
     auto* c = placeControl<QComboBox>(parent, name, l, t, w, h);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
@@ -168,8 +168,8 @@ void frmd2fe::buildWindowControls() {
     fileresponse->setPattern("*.res");
     fileresponse->setAccessibleName("Response files");
 
-    Frame6 = placeControl<QGroupBox>(surface, "Frame6", 4320, 3240, 2175, 1335,
-                                     QStringLiteral("Game"));
+    Frame6 =
+        placeControl<QGroupBox>(surface, "Frame6", 4320, 3240, 2175, 1335, QStringLiteral("Game"));
     menuColoured(Frame6);
     buildGameFrame();
 
@@ -257,8 +257,8 @@ void frmd2fe::buildLevelTab(QWidget* page) {
     File1->setSelectionMode(QAbstractItemView::MultiSelection);
     File1->setAccessibleName("Level files");
     Label12 = label(page, "Label12", "More External Levels:", 2160, 3840, 1815, 255);
-    txtextrawads = textBox(page, "txtextrawads", "", "More External Levels:", 2160, 4080, 1935,
-                           285);
+    txtextrawads =
+        textBox(page, "txtextrawads", "", "More External Levels:", 2160, 4080, 1935, 285);
 }
 
 void frmd2fe::buildMultiplayerTab(QWidget* page) {
@@ -276,9 +276,8 @@ void frmd2fe::buildMultiplayerTab(QWidget* page) {
     txtnick = textBox(page, "txtnick", "", "Nick/Handle", 1440, 780, 2415, 285);
     whiteField(txtnick);
     Label6 = caption("Label6", "Connection", 1140);
-    cboconnect =
-        combo(page, "cboconnect", {"IPX", "Already", "Answer", "Dial"}, "Connection", 1440, 1140,
-              2415, 315);
+    cboconnect = combo(page, "cboconnect", {"IPX", "Already", "Answer", "Dial"}, "Connection", 1440,
+                       1140, 2415, 315);
     Label10 = caption("Label10", "Nodes", 1500);
     cbonodes = combo(page, "cbonodes", {"1", "2", "3", "4", "5", "6", "7", "8"}, "Nodes", 1440,
                      1500, 2415, 315);

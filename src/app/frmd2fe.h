@@ -28,7 +28,7 @@ class Host;
 // and object name), and wires their events to the subsystems that own the behaviour.
 class frmd2fe : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit frmd2fe(Host& host, QWidget* parent = nullptr);
     ~frmd2fe() override;
 
@@ -150,7 +150,7 @@ public:
     QMenu* mnuhelp;
     QAction* mnumanual;
 
-private:
+  private:
     void buildWindowControls();
     void buildGameOptions();
     void buildGameFrame();

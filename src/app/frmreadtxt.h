@@ -8,11 +8,11 @@ class QPlainTextEdit;
 // closes it.
 class frmreadtxt : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmreadtxt(QWidget* parent = nullptr);
 
     QPlainTextEdit* txtfile;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -74,8 +74,8 @@ frmSplash::frmSplash(Host& host, std::function<void()> openMain, QWidget* parent
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblVersion->adjustSize();
 
-    Label3 = placeControl<QLabel>(Frame1, "Label3", 1440, 2520, 3975, 495,
-                                  "by the Tarvolin developers");
+    Label3 =
+        placeControl<QLabel>(Frame1, "Label3", 1440, 2520, 3975, 495, "by the Tarvolin developers");
     Label3->setFont(makeFont("Impact", 18, false));
     colours(Label3, Qt::white, navy);
     Label3->setAlignment(Qt::AlignCenter);
@@ -85,9 +85,9 @@ frmSplash::frmSplash(Host& host, std::function<void()> openMain, QWidget* parent
     colours(Label2, QColor(0xFF, 0x00, 0x00), navy);
     Label2->setAlignment(Qt::AlignCenter);
 
-    lblWarning = placeControl<QLabel>(
-        Frame1, "lblWarning", 150, 3660, 6855, 195,
-        "Warning: I am not responisble for any thing this product does.");
+    lblWarning =
+        placeControl<QLabel>(Frame1, "lblWarning", 150, 3660, 6855, 195,
+                             "Warning: I am not responisble for any thing this product does.");
     lblWarning->setFont(makeFont("Arial", 8.25, false));
     colours(lblWarning, QColor(0x00, 0xFF, 0x00), std::nullopt);
 

@@ -12,7 +12,7 @@ class Host;
 // hands over to the main window. A key or a click on its panel before then ends the program.
 class frmSplash : public QWidget {
     Q_OBJECT
-public:
+  public:
     // openMain runs once, on the thirtieth tick, after the splash has closed.
     frmSplash(Host& host, std::function<void()> openMain, QWidget* parent = nullptr);
 
@@ -28,11 +28,11 @@ public:
     QLabel* Label2;
     QLabel* lblWarning;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     Host& host_;
     std::function<void()> openMain_;
     int a_ = 0;

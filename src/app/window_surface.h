@@ -8,13 +8,13 @@
 // position, so frames and labels that pass presses on do not open it either).
 class WindowSurface : public QWidget {
     Q_OBJECT
-public:
+  public:
     using QWidget::QWidget;
 
-signals:
+  signals:
     void rightButtonPressed(const QPoint& globalPos);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override {
         const QPoint at = event->position().toPoint();
         QWidget* hit = childAt(at);

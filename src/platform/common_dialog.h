@@ -8,7 +8,7 @@ class Host;
 // callers set Filter, call ShowOpen or ShowSave, and read FileName, which is the empty text
 // after a cancel.
 class CommonDialog {
-public:
+  public:
     explicit CommonDialog(Host& host) : host_(host) {}
 
     QString DialogTitle = QStringLiteral("Demo Selection");
@@ -18,6 +18,6 @@ public:
     void ShowOpen();
     void ShowSave();
 
-private:
+  private:
     Host& host_;
 };

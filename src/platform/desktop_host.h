@@ -9,7 +9,7 @@ class QWidget;
 
 // The host services on a real desktop, through Qt and the operating system.
 class DesktopHost : public Host {
-public:
+  public:
     // arguments: everything after the program's name on its command line.
     explicit DesktopHost(QString arguments);
     ~DesktopHost() override;
@@ -30,11 +30,11 @@ public:
     QString currentFolder() override;
     LegacyStore& legacyStore() override;
 
-protected:
+  protected:
     Answer showMessage(const QString& text, Buttons buttons, const QString& title) override;
     QString askText(const QString& prompt, const QString& title) override;
 
-private:
+  private:
     QString arguments_;
     QWidget* parent_ = nullptr;
     std::unique_ptr<LegacyStore> store_;

@@ -28,8 +28,8 @@ bool DirList::setPath(const QString& folder, QString* reason) {
         return false;
     }
     const QString native = QDir::toNativeSeparators(dir.absolutePath());
-    const QStringList subs = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                           QDir::Name | QDir::IgnoreCase);
+    const QStringList subs =
+        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     clear();
     const QStringList up = chain(native);
     for (int i = 0; i < up.size(); ++i) {

@@ -8,7 +8,7 @@
 // Folder texts have no trailing separator except at a root.
 class DirList : public QListWidget {
     Q_OBJECT
-public:
+  public:
     explicit DirList(QWidget* parent = nullptr);
 
     QString path() const { return path_; }
@@ -16,17 +16,17 @@ public:
     // read the list stays as it was and false is returned with the reason.
     bool setPath(const QString& folder, QString* reason = nullptr);
 
-signals:
+  signals:
     void Change();
     void rightButtonPressed(const QPoint& globalPos);
     // A folder the user opened could not be read.
     void unreadable(const QString& folder, const QString& reason);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void openItem(QListWidgetItem* item);
 
     QString path_;

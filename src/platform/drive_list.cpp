@@ -39,8 +39,8 @@ QString DriveList::rootOf(const QString& folder) const {
 #ifdef Q_OS_WIN
         const bool matches = folder.left(1).compare(root.left(1), Qt::CaseInsensitive) == 0;
 #else
-        const bool matches = folder == root || folder.startsWith(root.endsWith('/') ? root
-                                                                                    : root + '/');
+        const bool matches =
+            folder == root || folder.startsWith(root.endsWith('/') ? root : root + '/');
 #endif
         if (matches && root.size() > best.size()) best = root;
     }

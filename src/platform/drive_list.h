@@ -8,7 +8,7 @@
 // a user browses. Each drive remembers the last folder shown on it.
 class DriveList : public QComboBox {
     Q_OBJECT
-public:
+  public:
     explicit DriveList(QWidget* parent = nullptr);
 
     // The root of the selected drive ("C:\", "/", "/media/cd").
@@ -24,9 +24,9 @@ public:
     // The root of the drive that holds the folder, among the listed drives.
     QString rootOf(const QString& folder) const;
 
-signals:
+  signals:
     void Change();
 
-private:
+  private:
     QMap<QString, QString> current_;
 };

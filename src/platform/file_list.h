@@ -9,7 +9,7 @@
 // files left out.
 class FileList : public QListWidget {
     Q_OBJECT
-public:
+  public:
     explicit FileList(QWidget* parent = nullptr);
 
     QString pattern() const { return pattern_; }
@@ -28,13 +28,13 @@ public:
     QString fileName() const;  // the current item's name, or the empty text
     bool selected(int index) const;
 
-signals:
+  signals:
     void rightButtonPressed(const QPoint& globalPos);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QString path_;
     QString pattern_;
     QStringList patterns_;

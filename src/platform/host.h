@@ -20,7 +20,7 @@ struct WorkArea {
 // What the launcher needs of the operating system and the desktop. The desktop implementation
 // talks to Qt and the OS; the tests use a scripted fake that records every call.
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // Each returns false with the reason in *reason when it cannot do its work.
@@ -57,7 +57,7 @@ public:
     // The per-user store that older versions kept their settings in.
     virtual LegacyStore& legacyStore() = 0;
 
-protected:
+  protected:
     virtual Answer showMessage(const QString& text, Buttons buttons, const QString& title) = 0;
     virtual QString askText(const QString& prompt, const QString& title) = 0;
 };

@@ -8,7 +8,7 @@
 // user's configuration folder; on Windows the same operations reach the registry area of
 // the classic application-settings functions.
 class IniLegacyStore : public LegacyStore {
-public:
+  public:
     explicit IniLegacyStore(QString path) : path_(std::move(path)) {}
     static QString defaultPath();
 
@@ -16,6 +16,6 @@ public:
     bool deleteSection(const QString& section, QString* reason) override;
     bool deleteKey(const QString& section, const QString& key, QString* reason) override;
 
-private:
+  private:
     QString path_;
 };

@@ -5,7 +5,7 @@
 // The per-user settings store of older versions: text values addressed by section and key
 // under the application name "tarvolin".
 class LegacyStore {
-public:
+  public:
     virtual ~LegacyStore() = default;
     virtual QString read(const QString& section, const QString& key, const QString& def) = 0;
     // Each returns false with the reason when the store refuses.

@@ -9,8 +9,8 @@
 
 // The value of key in section of the file's content, or def when the section or the key is
 // missing; cut to 254 characters.
-QByteArray profileValue(const QByteArray& content, const QByteArray& section,
-                        const QByteArray& key, const QByteArray& def);
+QByteArray profileValue(const QByteArray& content, const QByteArray& section, const QByteArray& key,
+                        const QByteArray& def);
 
 // The content with key in section set to value, every other byte kept; no value when the
 // value holds a line break.

@@ -12,7 +12,7 @@
 
 // A legacy store held in memory: section -> key -> value.
 class MemoryLegacyStore : public LegacyStore {
-public:
+  public:
     std::map<QString, std::map<QString, QString>> sections;
     bool refuseDeletes = false;
 
@@ -25,7 +25,7 @@ public:
 // in order), answers Yes/No boxes, input boxes and file dialogs from queues, and fails the
 // running test when a dialog comes that nothing was queued for. OK boxes need no answer.
 class FakeHost : public Host {
-public:
+  public:
     struct Message {
         QString text;
         Buttons buttons;
@@ -87,7 +87,7 @@ public:
     // The texts of all message boxes shown, in order.
     QStringList messageTexts() const;
 
-protected:
+  protected:
     Answer showMessage(const QString& text, Buttons buttons, const QString& title) override;
     QString askText(const QString& prompt, const QString& title) override;
 };

@@ -14,7 +14,7 @@
 // The real main window against the scripted host, with a temporary program folder (where the
 // settings file and the player database live) and a temporary folder for games and levels.
 class FormTest : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir programDir;
     QTemporaryDir workDir;
     FakeHost host;

@@ -1,0 +1,63 @@
+#include "games/game_selection.h"
+
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "app/frmd2fe.h"
+#include "games/game_table.h"
+#include "launch/level_browser.h"
+#include "platform/drive_list.h"
+#include "platform/file_list.h"
+#include "platform/host.h"
+#include "settings/settings_file.h"
+
+namespace {
+constexpr int kSetupTab = 2;
+
+// "No" leaves no game chosen at all, which an exclusive group does not allow by itself.
+void unselect(frmd2fe& form, QRadioButton* option) {
+    form.gameButtons->setExclusive(false);
+    const bool blocked = option->blockSignals(true);
+    option->setChecked(false);
+    option->blockSignals(blocked);
+    form.gameButtons->setExclusive(true);
+}
+
+void fitWindow(frmd2fe& form, const GameProfile& game, const QString& levelFolder) {
+    LauncherState& s = form.state;
+    form.fileresponse->setPath(s.gamedir);
+    form.txtexe->setText(s.gameexe);
+    QPushButton* shown = form.*game.runButton;
+    shown->setText(game.runCaption);
+    // The drive goes first: its change moves the folder list, which the level folder then
+    // overrides.
+    if (game.setsDrive) form.Drive1->setDrive(s.gamedrive);
+    showLevelFolder(form, levelFolder);
+    QPushButton* hidden = shown == form.btnrun ? form.btnrunbuild : form.btnrun;
+    shown->show();
+    hidden->hide();
+}
+}  // namespace
+
+void SelectGame(frmd2fe& form, const GameProfile& game) {
+    LauncherState& s = form.state;
+    s.nameofgame = game.section;
+    s.gametype = game.kind;
+    s.gameexe = ReadSetting(s, s.nameofgame, "nameofexe", "nogame");
+    s.gamedir = ReadSetting(s, s.nameofgame, "dirofexe", "");
+    s.gamedrive = ReadSetting(s, s.nameofgame, "driveofexe", "");
+    const QString levelFolder = ReadSetting(s, s.nameofgame, "diroflevels", "");
+
+    if (s.gameexe == "nogame") {
+        if (form.host.MessageBox("You don't have that game! Config now?", Buttons::YesNo,
+                                 "Tarvolin") == Answer::Yes)
+            form.SSTab1->setCurrentIndex(kSetupTab);
+        else
+            unselect(form, form.*game.option);
+        return;
+    }
+    fitWindow(form, game, levelFolder);
+}
