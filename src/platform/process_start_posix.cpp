@@ -1,0 +1,193 @@
+// Starting a game outside Windows. The command line arrives as one text built for Windows, so
+// it is split by the same rules the games' start-up code applies there, and the program is
+// found the way CreateProcess finds it.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "platform/command_line.h"
+#include "platform/process.h"
+
+extern char** environ;
+
+namespace {
+
+QString osReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+enum class Found { Executable, NotExecutable, Missing };
+
+Found probe(const QString& path) {
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return Found::Missing;
+    return ::access(name.constData(), X_OK) == 0 ? Found::Executable : Found::NotExecutable;
+}
+
+// A name with a folder is taken as it stands; a bare name is looked for in the current folder
+// first (so commit.exe is found in the game folder just made current), then on PATH.
+Found locate(const QString& name, QString* path) {
+    if (name.contains(u'/')) {
+        *path = name;
+        return probe(name);
+    }
+    QStringList folders{QDir::currentPath()};
+    for (const QString& folder : qEnvironmentVariable("PATH").split(u':'))
+        folders << (folder.isEmpty() ? QDir::currentPath() : folder);
+    Found best = Found::Missing;
+    for (const QString& folder : folders) {
+        const QString candidate = QDir(folder).filePath(name);
+        const Found found = probe(candidate);
+        if (found == Found::Executable) {
+            *path = candidate;
+            return found;
+        }
+        if (found == Found::NotExecutable && best == Found::Missing) {
+            best = found;
+            *path = candidate;
+        }
+    }
+    return best;
+}
+
+struct Launch {
+    QString program;  // as written on the command line; becomes argv[0]
+    QString path;     // the file that is run
+    QStringList arguments;
+};
+
+// An unquoted program path may hold blanks: like CreateProcess, try the text up to each
+// blank in turn, shortest first, and take the first that is a program; else the first word.
+bool resolve(const QString& commandLine, Launch* launch, QString* reason) {
+    qsizetype start = 0;
+    while (start < commandLine.size() && isBlank(commandLine[start])) ++start;
+    const QString text = commandLine.mid(start);
+    if (!text.startsWith(u'"')) {
+        for (qsizetype i = 1; i <= text.size(); ++i) {
+            if (i < text.size() && !isBlank(text[i])) continue;
+            const QString prefix = text.left(i);
+            QString path;
+            if (!isBlank(prefix.back()) && locate(prefix, &path) == Found::Executable) {
+                *launch = {prefix, path, splitCommandLine(text.mid(i))};
+                return true;
+            }
+        }
+    }
+    QStringList words = splitCommandLine(text);
+    if (words.isEmpty() || words.front().isEmpty()) {
+        *reason = QStringLiteral("no program given");
+        return false;
+    }
+    launch->program = words.takeFirst();
+    launch->arguments = words;
+    switch (locate(launch->program, &launch->path)) {
+        case Found::Executable:
+            return true;
+        case Found::NotExecutable:
+            *reason = QStringLiteral("not executable: %1").arg(launch->path);
+            return false;
+        case Found::Missing:
+            break;
+    }
+    *reason = QStringLiteral("no such program: %1").arg(launch->program);
+    return false;
+}
+
+// The game starts with a clean signal state, whatever the launcher's threads have blocked or
+// ignored.
+class SpawnAttributes {
+  public:
+    SpawnAttributes() {
+        posix_spawnattr_init(&attr_);
+        sigset_t none, all;
+        sigemptyset(&none);
+        sigfillset(&all);
+        posix_spawnattr_setsigmask(&attr_, &none);
+        posix_spawnattr_setsigdefault(&attr_, &all);
+        posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    }
+    ~SpawnAttributes() { posix_spawnattr_destroy(&attr_); }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+    const posix_spawnattr_t* get() const { return &attr_; }
+
+  private:
+    posix_spawnattr_t attr_;
+};
+
+// The game must outlive any wait of ours and never become our zombie: a short-lived child
+// starts a new session, spawns the game and exits at once; we reap only that child. The
+// child reports a failed spawn through a pipe that the game's exec closes. Everything the
+// child uses is prepared before the fork. Returns 0 or the error number.
+int spawnDetached(const QByteArray& path, const std::vector<QByteArray>& argumentBytes) {
+    std::vector<char*> argv;
+    for (const QByteArray& a : argumentBytes) argv.push_back(const_cast<char*>(a.constData()));
+    argv.push_back(nullptr);
+    const SpawnAttributes attributes;
+
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) return errno;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(report[0]);
+        ::setsid();
+        pid_t game = 0;
+        int rc =
+            posix_spawn(&game, path.constData(), nullptr, attributes.get(), argv.data(), environ);
+        // A lost report cannot be helped here; the launcher would then see a start.
+        if (rc != 0) [[maybe_unused]]
+            const ssize_t written = ::write(report[1], &rc, sizeof rc);
+        ::_exit(0);
+    }
+    int error = child < 0 ? errno : 0;
+    ::close(report[1]);
+    if (child > 0) {
+        int rc = 0;
+        ssize_t got;
+        do got = ::read(report[0], &rc, sizeof rc);
+        while (got < 0 && errno == EINTR);
+        if (got == static_cast<ssize_t>(sizeof rc)) error = rc;
+        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    ::close(report[0]);
+    return error;
+}
+
+}  // namespace
+
+// There is one file tree: nothing to change.
+bool changeDrive(const QString&, QString*) { return true; }
+
+bool changeFolder(const QString& folder, QString* reason) {
+    if (folder.isEmpty()) {
+        *reason = QStringLiteral("no folder given");
+        return false;
+    }
+    if (::chdir(QFile::encodeName(folder).constData()) == 0) return true;
+    *reason = osReason(errno);
+    return false;
+}
+
+// The window style only means something to Windows.
+bool startProgram(const QString& commandLine, WindowStyle, QString* reason) {
+    Launch launch;
+    if (!resolve(commandLine, &launch, reason)) return false;
+    std::vector<QByteArray> argv{QFile::encodeName(launch.program)};
+    for (const QString& a : launch.arguments) argv.push_back(a.toLocal8Bit());
+    const int error = spawnDetached(QFile::encodeName(launch.path), argv);
+    if (error == 0) return true;
+    *reason = QStringLiteral("%1: %2").arg(launch.program, osReason(error));
+    return false;
+}
