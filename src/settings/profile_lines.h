@@ -44,6 +44,8 @@ class LineScanner {
 
     // Fills line with the next line; false at the end of the content.
     bool next(Line& line);
+    // Skips to the next section header and fills line with it; false when none is left.
+    bool nextSection(Line& line);
 
     QByteArrayView name(const Line& line) const;
     QByteArrayView value(const Line& line) const;
@@ -52,10 +54,15 @@ class LineScanner {
     qsizetype start() const { return start_; }
 
   private:
+    qsizetype find(char c, qsizetype from, qsizetype end) const;
+    qsizetype nextBreak(char c, qsizetype& cached) const;
+
     const char* data_;
     qsizetype size_;
     qsizetype start_;
     qsizetype pos_;
+    qsizetype nextCr_ = -1;  // where the next CR, LF is, once searched
+    qsizetype nextLf_ = -1;
 };
 
 // The line break of the content's first line; CR LF when it has none.

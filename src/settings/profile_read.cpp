@@ -51,16 +51,14 @@ QByteArray profileValue(const QByteArray& content, const QByteArray& section, co
     const QByteArrayView wantKey = profile::trimmed(key);
     profile::LineScanner scanner(content);
     Line line;
-    bool inSection = false;
-    while (scanner.next(line)) {
-        if (line.kind == LineKind::Section) {
-            // Only the first section of a name counts: once it ends, the search is over.
-            if (inSection) break;
-            inSection = profile::sameName(scanner.name(line), wantSection);
-        } else if (inSection && line.kind == LineKind::Key &&
-                   profile::sameName(scanner.name(line), wantKey)) {
-            return cutToBuffer(unquoted(scanner.value(line)));
+    while (scanner.nextSection(line)) {
+        if (!profile::sameName(scanner.name(line), wantSection)) continue;
+        // Only the first section of a name counts: once it ends, the search is over.
+        while (scanner.next(line) && line.kind != LineKind::Section) {
+            if (line.kind == LineKind::Key && profile::sameName(scanner.name(line), wantKey))
+                return cutToBuffer(unquoted(scanner.value(line)));
         }
+        break;
     }
     return cutToBuffer(withoutTrailingBlanks(def));
 }

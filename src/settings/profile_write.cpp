@@ -37,25 +37,21 @@ std::optional<QByteArray> profileWithValue(const QByteArray& content, const QByt
     const QByteArray lineBreak = profile::firstLineBreak(content);
 
     Line line;
-    Line anchor;  // the section's header, then its last key line
-    bool inSection = false;
-    while (scanner.next(line)) {
-        if (line.kind == LineKind::Section) {
-            if (inSection) break;
-            inSection = profile::sameName(scanner.name(line), wantSection);
-            if (inSection) anchor = line;
-        } else if (inSection && line.kind == LineKind::Key) {
+    while (scanner.nextSection(line)) {
+        if (!profile::sameName(scanner.name(line), wantSection)) continue;
+        Line anchor = line;  // the header, then the section's last key line
+        while (scanner.next(line) && line.kind != LineKind::Section) {
+            if (line.kind != LineKind::Key) continue;
             if (profile::sameName(scanner.name(line), wantKey)) {
                 // In place: the key's spelling, the blanks around '=' and the line's end stay.
                 return content.left(line.valueBegin) + value + content.mid(line.valueEnd);
             }
             anchor = line;
         }
+        // Comments and blank lines after the last key belong to what follows: they stay below.
+        const QByteArray before = anchor.hasBreak() ? QByteArray() : lineBreak;
+        return content.left(anchor.next) + before + keyLine(wantKey, value, lineBreak) +
+               content.mid(anchor.next);
     }
-    if (!inSection) return withNewSection(content, wantSection, wantKey, value, lineBreak);
-
-    // Comments and blank lines after the last key belong to what follows, so they stay below.
-    const QByteArray before = anchor.hasBreak() ? QByteArray() : lineBreak;
-    return content.left(anchor.next) + before + keyLine(wantKey, value, lineBreak) +
-           content.mid(anchor.next);
+    return withNewSection(content, wantSection, wantKey, value, lineBreak);
 }

@@ -1,7 +1,11 @@
 #include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +31,12 @@ void writeBytes(const QString& path, const QByteArray& content) {
     ASSERT_EQ(f.write(content), content.size());
 }
 
+// Everything in a folder, so a test can see that no temporary file was left behind.
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
 class SettingsFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -34,10 +44,7 @@ class SettingsFileTest : public ::testing::Test {
         state.inifile = settingsFilePath(dir.path(), QLatin1Char('/'));
     }
 
-    // Everything in the folder, so a test can see that no temporary file was left behind.
-    QStringList folderEntries() const {
-        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
+    QStringList folderEntries() const { return entriesOf(dir.path()); }
 
     QTemporaryDir dir;
     LauncherState state;
@@ -172,8 +179,7 @@ TEST_P(SettingsWriteFails, LeavesTheFileAsItWas) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = GetParam().prepare(dir.path());
-    const QStringList entriesBefore =
-        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList entriesBefore = entriesOf(dir.path());
     const bool existed = QFile::exists(file);
     const QByteArray before = readBytes(file);
 
@@ -182,14 +188,14 @@ TEST_P(SettingsWriteFails, LeavesTheFileAsItWas) {
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_EQ(QFile::exists(file), existed);
     EXPECT_EQ(readBytes(file), before);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              entriesBefore);
+    EXPECT_EQ(entriesOf(dir.path()), entriesBefore);
     EXPECT_FALSE(WriteSetting(file, "doom2", "nameofexe", GetParam().value));  // no reason asked
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsWriteFails, ::testing::ValuesIn(kFailedWrites),
                          [](const auto& info) { return std::string(info.param.name); });
 
+#ifndef _WIN32
 TEST_F(SettingsFileTest, FolderWithoutWritePermissionRefusesTheWrite) {
     if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder";
     writeBytes(state.inifile, kBefore);
@@ -201,11 +207,25 @@ TEST_F(SettingsFileTest, FolderWithoutWritePermissionRefusesTheWrite) {
     EXPECT_EQ(readBytes(state.inifile), kBefore);
 }
 
+#endif
+
 // Files that no editor would leave, but a damaged disk or a wrong file might.
 TEST_F(SettingsFileTest, FolderInPlaceOfTheFileReadsAsMissing) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("TARVOLIN.INI"));
     EXPECT_EQ(ReadSetting(state, "StartUp", "DefaultGame", "nogame"), "nogame");
 }
+
+#ifndef _WIN32
+TEST_F(SettingsFileTest, PipeInPlaceOfTheFileNeitherBlocksNorIsWritten) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(state.inifile).constData(), 0644), 0);
+    EXPECT_EQ(ReadSetting(state, "StartUp", "DefaultGame", "nogame"), "nogame");
+    QString reason;
+    EXPECT_FALSE(WriteSetting(state.inifile, "StartUp", "DefaultGame", "doom", &reason));
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(folderEntries(), QStringList{"TARVOLIN.INI"});
+}
+
+#endif
 
 TEST_F(SettingsFileTest, BinaryGarbageIsReadAndKept) {
     QByteArray garbage(64 * 1024, '\0');
