@@ -47,6 +47,8 @@ const ReadCase kReadCases[] = {
     {"key_case_ignored", bytes("[doom2]\r\nNameOfExe=v\r\n"), "Doom2", "NAMEOFEXE", "", "v"},
     {"header_trimmed", bytes("  [ \tdoom2  ]\r\nk=v\r\n"), "doom2", "k", "", "v"},
     {"header_rest_ignored", bytes("[doom2] ; the second game\r\nk=v\r\n"), "doom2", "k", "", "v"},
+    {"bracket_inside_value_not_header",
+     bytes("[x]\r\npath=[doom2]\r\nk=wrong\r\n[doom2]\r\nk=right\r\n"), "doom2", "k", "", "right"},
     {"header_without_bracket", bytes("[doom2 \r\nk=v\r\n"), "doom2", "k", "", "v"},
     {"arguments_trimmed", bytes("[doom2]\r\nk=v\r\n"), " doom2 ", " k ", "", "v"},
     {"inner_blank_in_key", bytes("[a]\r\nmy key=v\r\n"), "a", "my key", "", "v"},

@@ -39,6 +39,8 @@ const WriteCase kWriteCases[] = {
      "[a]\r\nx=1\r\nk=v\r\n[a]\r\nk=old\r\n"},
     {"keys_before_first_section_untouched", "k=top\r\n[a]\r\nx=1\r\n", "a", "k", "v",
      "k=top\r\n[a]\r\nx=1\r\nk=v\r\n"},
+    {"bracket_inside_value_not_header", "[x]\r\nk=[a] v\r\n[a]\r\nk=old\r\n", "a", "k", "v",
+     "[x]\r\nk=[a] v\r\n[a]\r\nk=v\r\n"},
     // A new section goes at the end, with no blank line before it.
     {"new_section_after_final_break", "[a]\r\nx=1\r\n", "b", "k", "v",
      "[a]\r\nx=1\r\n[b]\r\nk=v\r\n"},
