@@ -7,6 +7,7 @@
 #include "platform/host.h"
 #include "platform/program_start.h"
 #include "settings/settings_file.h"
+#include "settings/settings_location.h"
 
 namespace {
 bool isBuildEngineSection(const QString& section) {
@@ -26,7 +27,7 @@ void passThrough(frmd2fe& form, const QString& arguments) {
 
 bool runStartup(frmd2fe& form) {
     LauncherState& s = form.state;
-    s.inifile = settingsFilePath(form.host.programFolder(), QDir::separator());
+    s.inifile = settingsFilePath(settingsFolder(form.host.programFolder()), QDir::separator());
     const QString defaultGame = ReadSetting(s, "StartUp", "DefaultGame", "nogame");
     if (defaultGame != "nogame") {
         s.gameexe = ReadSetting(s, defaultGame, "nameofexe", "nogame");
