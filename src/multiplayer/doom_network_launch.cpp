@@ -65,8 +65,8 @@ void btnplay_Click(frmd2fe& form) {
     if (!s.wad.isEmpty()) s.wad = " -file " + s.wad;
     askSavegameSlot(form);
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
-    const std::optional<QString> line =
-        doomNetworkCommandLine(inputsFromForm(form), QDir::separator());
-    startGame(form.host, *line, WindowStyle::NormalFocus, folderError);
+    if (const std::optional<QString> line =
+            doomNetworkCommandLine(inputsFromForm(form), QDir::separator()))
+        startGame(form.host, *line, WindowStyle::NormalFocus, folderError);
     clearOneShotOptions(form);
 }

@@ -414,6 +414,20 @@ TEST_F(NetworkLaunchTest, CommitIsNotStartedWhenItsSettingsCanNotBeWritten) {
     EXPECT_EQ(form->state.fast, " -fast");
 }
 
+TEST_F(NetworkLaunchTest, NeitherLaunchStartsAnywhereButInTheGameFolder) {
+    chooseGame("doom2", &frmd2fe::optdoom2, "DOOM2", "WADS");
+    setProfile("IPX", "4", "1", "Deathmatch", "");
+    host.failChangeFolder = "no such folder";
+    form->btnplay->click();
+    form->btnbuildmulti->click();
+    EXPECT_TRUE(host.starts.empty());
+    const QStringList texts = host.messageTexts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts[0].contains(gameDir + "/ipxsetup.exe -nodes 4")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains("no such folder"));
+    EXPECT_TRUE(texts[1].contains("commit.exe ")) << texts[1].toStdString();
+}
+
 // Real programs ------------------------------------------------------------------------
 
 // Points the stand-in programs' log at a file for one test and puts the old value back.
