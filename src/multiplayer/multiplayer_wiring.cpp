@@ -1,4 +1,18 @@
+#include <QComboBox>
+#include <QPushButton>
+
 #include "app/frmd2fe.h"
 #include "app/wiring.h"
+#include "multiplayer/network_launch.h"
+#include "multiplayer/player_profile.h"
 
-void wireMultiplayer(frmd2fe&) {}
+void wireMultiplayer(frmd2fe& form) {
+    QObject::connect(form.btnsavem, &QPushButton::clicked, &form,
+                     [&form] { btnsavem_Click(form); });
+    // Only a pick from the list recalls a profile; typing a name does not.
+    QObject::connect(form.cboname, &QComboBox::activated, &form,
+                     [&form](int) { cboname_Click(form); });
+    QObject::connect(form.btnplay, &QPushButton::clicked, &form, [&form] { btnplay_Click(form); });
+    QObject::connect(form.btnbuildmulti, &QPushButton::clicked, &form,
+                     [&form] { btnbuildmulti_Click(form); });
+}

@@ -1,0 +1,72 @@
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+
+#include "app/frmd2fe.h"
+#include "multiplayer/network_launch.h"
+#include "multiplayer/network_lines.h"
+#include "multiplayer/player_profile.h"
+#include "platform/host.h"
+#include "platform/program_start.h"
+
+namespace {
+
+bool isDoomEngineGame(const QString& section) {
+    return section == "doom" || section == "doom2" || section == "heretic" || section == "hexen";
+}
+
+// Only the Doom-engine games have network tools of their own.
+bool refuseGame(frmd2fe& form) {
+    const QString& game = form.state.nameofgame;
+    if (isDoomEngineGame(game)) return false;
+    form.host.MessageBox(game.isEmpty()
+                             ? QStringLiteral("You must select a game first")
+                             : QStringLiteral("Sorry, multiplayer for Duke/Blood/Shadow Warrior "
+                                              "is aviable yet."),
+                         Buttons::Ok, QStringLiteral("Tarvolin"));
+    return true;
+}
+
+void askSavegameSlot(frmd2fe& form) {
+    LauncherState& s = form.state;
+    if (s.load == " -loadgame ")
+        s.load = " -loadgame " + form.host.InputBox("Enter the numeric savegame slot (0-5)");
+}
+
+DoomNetworkInputs inputsFromForm(const frmd2fe& form) {
+    const LauncherState& s = form.state;
+    return {s.gamedir,
+            profileFromForm(form),
+            form.txtskill->text(),
+            form.txtwarp->text(),
+            form.txtturbo->text(),
+            s.wad,
+            s.extra,
+            s.demo,
+            s.nomonsters,
+            s.fast,
+            s.respawn,
+            s.load,
+            s.sound};
+}
+
+}  // namespace
+
+void btnplay_Click(frmd2fe& form) {
+    if (refuseGame(form)) return;
+    // Without a known connection the line would start the game folder itself; ask first,
+    // before any option is touched.
+    if (!toolCall(profileFromForm(form))) {
+        form.host.MessageBox(kChooseConnection, Buttons::Ok, QStringLiteral("Tarvolin"));
+        return;
+    }
+    LauncherState& s = form.state;
+    appendSelectedLevels(form, QStringLiteral("WAD"));
+    if (!s.wad.isEmpty()) s.wad = " -file " + s.wad;
+    askSavegameSlot(form);
+    const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
+    if (const std::optional<QString> line =
+            doomNetworkCommandLine(inputsFromForm(form), QDir::separator()))
+        startGame(form.host, *line, WindowStyle::NormalFocus, folderError);
+    clearOneShotOptions(form);
+}

@@ -1,0 +1,66 @@
+#include "multiplayer/player_database.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "multiplayer/player_record.h"
+#include "platform/host.h"
+
+QString playerDatabasePath(Host& host) {
+    return host.programFolder() + QDir::separator() + QStringLiteral("tarvolin.ddb");
+}
+
+PlayerDatabaseFile::PlayerDatabaseFile(QString path) : path_(std::move(path)), file_(path_) {}
+
+bool PlayerDatabaseFile::load(bool forWriting) {
+    const QFileInfo info(path_);
+    // A folder, a pipe or a device at that name would block or fail in odd ways on reading.
+    if (info.exists() && !info.isFile()) {
+        message_ = QStringLiteral("The player database %1 can not be opened: it is not a file")
+                       .arg(QDir::toNativeSeparators(path_));
+        return false;
+    }
+    const QIODevice::OpenMode mode = forWriting || !info.exists()
+                                         ? QIODevice::ReadWrite | QIODevice::Unbuffered
+                                         : QIODevice::ReadOnly | QIODevice::Unbuffered;
+    if (!file_.open(mode)) return fail(info.exists() ? "opened" : "created");
+    bytes_.resize(file_.size());
+    const qint64 got = file_.read(bytes_.data(), bytes_.size());
+    if (got < 0) {
+        bytes_.clear();
+        return fail("read");
+    }
+    bytes_.truncate(got);
+    return true;
+}
+
+QByteArrayView PlayerDatabaseFile::record(qsizetype number) const {
+    return QByteArrayView(bytes_).sliced((number - 1) * PlayerRecord::kSize, PlayerRecord::kSize);
+}
+
+bool PlayerDatabaseFile::write(const std::vector<RecordWrite>& writes) {
+    std::vector<RecordWrite> done;
+    for (const RecordWrite& w : writes) {
+        if (!file_.seek(w.offset) || file_.write(w.bytes) != w.bytes.size()) {
+            const bool failed = fail("written");
+            restore(done);
+            return failed;
+        }
+        done.push_back(w);
+    }
+    return true;
+}
+
+void PlayerDatabaseFile::restore(const std::vector<RecordWrite>& done) {
+    for (const RecordWrite& w : done) {
+        const QByteArray old = bytes_.mid(w.offset, w.bytes.size());
+        if (!old.isEmpty() && file_.seek(w.offset)) file_.write(old);
+    }
+    file_.resize(bytes_.size());
+}
+
+bool PlayerDatabaseFile::fail(const char* what) {
+    message_ = QStringLiteral("The player database %1 can not be %2: %3")
+                   .arg(QDir::toNativeSeparators(path_), QLatin1String(what), file_.errorString());
+    return false;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
+#include <QString>
+#include <vector>
+
+#include "multiplayer/player_record.h"
+
+class Host;
+
+// The player database beside the program. This is the one place that knows where it lives.
+QString playerDatabasePath(Host& host);
+
+// Bytes to put at an offset of the database.
+struct RecordWrite {
+    qint64 offset;
+    QByteArray bytes;
+};
+
+// The player database for the length of one event: opened (created empty when missing), read
+// whole with one read, changed only where a record is written, and closed when it goes out of
+// scope. Every failure leaves a message that names the file.
+class PlayerDatabaseFile {
+  public:
+    explicit PlayerDatabaseFile(QString path);
+
+    // Reading only needs read access, so a write-protected database still lists and recalls
+    // its profiles; a save asks for write access.
+    bool load(bool forWriting);
+
+    const QByteArray& bytes() const { return bytes_; }
+    // Whole records only; a trailing fragment counts for nothing.
+    qsizetype recordCount() const { return bytes_.size() / PlayerRecord::kSize; }
+    // Record number n, counted from 1; n must be at most recordCount().
+    QByteArrayView record(qsizetype number) const;
+
+    // Writes each piece at its offset. When one fails, what was already written is put back
+    // and the file is cut to its old length, so the file stays as it was.
+    bool write(const std::vector<RecordWrite>& writes);
+
+    QString message() const { return message_; }
+
+  private:
+    bool fail(const char* what);
+    void restore(const std::vector<RecordWrite>& done);
+
+    QString path_;
+    QFile file_;
+    QByteArray bytes_;
+    QString message_;
+};
