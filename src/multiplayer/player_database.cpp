@@ -5,9 +5,12 @@
 
 #include "multiplayer/player_record.h"
 #include "platform/host.h"
+#include "settings/settings_location.h"
+#include "settings/settings_location.h"
 
 QString playerDatabasePath(Host& host) {
-    return host.programFolder() + QDir::separator() + QStringLiteral("tarvolin.ddb");
+    return settingsFolder(host.programFolder()) + QDir::separator() +
+           QStringLiteral("tarvolin.ddb");
 }
 
 PlayerDatabaseFile::PlayerDatabaseFile(QString path) : path_(std::move(path)), file_(path_) {}

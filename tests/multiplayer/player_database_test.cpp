@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <csignal>
 
 #include "support/form_fixture.h"
@@ -295,12 +296,14 @@ TEST_F(PlayerDatabaseFaults, APipeInThePlaceOfTheFileIsNotWaitedOn) {
     EXPECT_EQ(form->cboname->count(), 0);
 }
 
-TEST_F(PlayerDatabaseFaults, AMissingProgramFolderCanNotHoldTheDatabase) {
+TEST_F(PlayerDatabaseFaults, AProgramFolderThatCanNotBeWrittenKeepsTheDatabaseInTheUserFolder) {
     host.folder = programDir.filePath("gone");
     load();
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_TRUE(host.messages[0].text.contains(programDir.filePath("gone/tarvolin.ddb")));
+    EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(form->cboname->currentText(), "SelectName");
+    const QString userDb = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           "/tarvolin/tarvolin.ddb";
+    EXPECT_TRUE(QFile::exists(userDb));
     EXPECT_FALSE(QFile::exists(programDir.filePath("gone")));
 }
 
