@@ -6,7 +6,6 @@
 #include "multiplayer/player_record.h"
 #include "platform/host.h"
 #include "settings/settings_location.h"
-#include "settings/settings_location.h"
 
 QString playerDatabasePath(Host& host) {
     return settingsFolder(host.programFolder()) + QDir::separator() +
