@@ -68,7 +68,7 @@ QString DesktopHost::programFolder() {
 QString DesktopHost::currentFolder() { return QDir::toNativeSeparators(QDir::currentPath()); }
 
 LegacyStore& DesktopHost::legacyStore() {
-    if (!store_) store_ = std::make_unique<IniLegacyStore>(IniLegacyStore::defaultPath());
+    if (!store_) store_ = makeUserLegacyStore();
     return *store_;
 }
 

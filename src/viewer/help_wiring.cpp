@@ -1,4 +1,24 @@
+#include <QAction>
+#include <QPushButton>
+
 #include "app/frmd2fe.h"
 #include "app/wiring.h"
+#include "platform/file_list.h"
+#include "viewer/about_links.h"
+#include "viewer/manual.h"
+#include "viewer/text_viewer.h"
 
-void wireHelpAndAbout(frmd2fe&) {}
+void wireHelpAndAbout(frmd2fe& form) {
+    frmd2fe* f = &form;
+    // A new pick, by mouse or arrow keys, shows the file; a click on the file already picked
+    // brings back a viewer the user has closed.
+    QObject::connect(form.File2, &FileList::itemSelectionChanged, f, [f] { File2_Click(*f); });
+    QObject::connect(form.File2, &FileList::itemClicked, f, [f] {
+        const frmreadtxt* open = f->viewerIfOpen();
+        if (!open || !open->isVisible()) File2_Click(*f);
+    });
+    QObject::connect(form.mnumanual, &QAction::triggered, f, [f] { mnumanual_Click(*f); });
+    QObject::connect(form.btngocorvane, &QPushButton::clicked, f, [f] { btngocorvane_Click(*f); });
+    QObject::connect(form.btngoquillby, &QPushButton::clicked, f, [f] { btngoquillby_Click(*f); });
+    showAbout(form);
+}

@@ -1,0 +1,130 @@
+#include "viewer/viewer_text.h"
+
+#include <QStringDecoder>
+
+#include "viewer/bounded_read.h"
+
+namespace {
+// Code page 437, byte by byte.
+// clang-format off
+constexpr char16_t kCp437[256] = {
+    // 0x00: a zero byte shows as a blank; tab, line feed and carriage return stay controls.
+    u' ', u'\u263A', u'\u263B', u'\u2665', u'\u2666', u'\u2663', u'\u2660', u'\u2022',
+    u'\u25D8', u'\t', u'\n', u'\u2642', u'\u2640', u'\r', u'\u266B', u'\u263C',
+    u'\u25BA', u'\u25C4', u'\u2195', u'\u203C', u'\u00B6', u'\u00A7', u'\u25AC', u'\u21A8',
+    u'\u2191', u'\u2193', u'\u2192', u'\u2190', u'\u221F', u'\u2194', u'\u25B2', u'\u25BC',
+    // 0x20 to 0x7E: ASCII.
+    u' ', u'!', u'"', u'#', u'$', u'%', u'&', u'\'',
+    u'(', u')', u'*', u'+', u',', u'-', u'.', u'/',
+    u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7',
+    u'8', u'9', u':', u';', u'<', u'=', u'>', u'?',
+    u'@', u'A', u'B', u'C', u'D', u'E', u'F', u'G',
+    u'H', u'I', u'J', u'K', u'L', u'M', u'N', u'O',
+    u'P', u'Q', u'R', u'S', u'T', u'U', u'V', u'W',
+    u'X', u'Y', u'Z', u'[', u'\\', u']', u'^', u'_',
+    u'`', u'a', u'b', u'c', u'd', u'e', u'f', u'g',
+    u'h', u'i', u'j', u'k', u'l', u'm', u'n', u'o',
+    u'p', u'q', u'r', u's', u't', u'u', u'v', u'w',
+    u'x', u'y', u'z', u'{', u'|', u'}', u'~',
+    // 0x7F: the house.
+    u'\u2302',
+    // 0x80: accented letters, currency.
+    u'\u00C7', u'\u00FC', u'\u00E9', u'\u00E2', u'\u00E4', u'\u00E0', u'\u00E5', u'\u00E7',
+    u'\u00EA', u'\u00EB', u'\u00E8', u'\u00EF', u'\u00EE', u'\u00EC', u'\u00C4', u'\u00C5',
+    u'\u00C9', u'\u00E6', u'\u00C6', u'\u00F4', u'\u00F6', u'\u00F2', u'\u00FB', u'\u00F9',
+    u'\u00FF', u'\u00D6', u'\u00DC', u'\u00A2', u'\u00A3', u'\u00A5', u'\u20A7', u'\u0192',
+    // 0xA0
+    u'\u00E1', u'\u00ED', u'\u00F3', u'\u00FA', u'\u00F1', u'\u00D1', u'\u00AA', u'\u00BA',
+    u'\u00BF', u'\u2310', u'\u00AC', u'\u00BD', u'\u00BC', u'\u00A1', u'\u00AB', u'\u00BB',
+    // 0xB0: shades and box drawing.
+    u'\u2591', u'\u2592', u'\u2593', u'\u2502', u'\u2524', u'\u2561', u'\u2562', u'\u2556',
+    u'\u2555', u'\u2563', u'\u2551', u'\u2557', u'\u255D', u'\u255C', u'\u255B', u'\u2510',
+    // 0xC0
+    u'\u2514', u'\u2534', u'\u252C', u'\u251C', u'\u2500', u'\u253C', u'\u255E', u'\u255F',
+    u'\u255A', u'\u2554', u'\u2569', u'\u2566', u'\u2560', u'\u2550', u'\u256C', u'\u2567',
+    // 0xD0: box drawing and blocks.
+    u'\u2568', u'\u2564', u'\u2565', u'\u2559', u'\u2558', u'\u2552', u'\u2553', u'\u256B',
+    u'\u256A', u'\u2518', u'\u250C', u'\u2588', u'\u2584', u'\u258C', u'\u2590', u'\u2580',
+    // 0xE0: Greek and mathematics.
+    u'\u03B1', u'\u00DF', u'\u0393', u'\u03C0', u'\u03A3', u'\u03C3', u'\u00B5', u'\u03C4',
+    u'\u03A6', u'\u0398', u'\u03A9', u'\u03B4', u'\u221E', u'\u03C6', u'\u03B5', u'\u2229',
+    // 0xF0
+    u'\u2261', u'\u00B1', u'\u2265', u'\u2264', u'\u2320', u'\u2321', u'\u00F7', u'\u2248',
+    u'\u00B0', u'\u2219', u'\u00B7', u'\u221A', u'\u207F', u'\u00B2', u'\u25A0', u'\u00A0',
+};
+// clang-format on
+
+const QString kCutNote =
+    QStringLiteral("[The file is longer than 8 MiB; only its first 8 MiB are shown.]");
+
+// The length of the bytes without a multi-byte sequence that the cut split at the end.
+qsizetype withoutSplitSequence(QByteArrayView bytes) {
+    qsizetype start = bytes.size();
+    for (int back = 0; back < 3 && start > 0; ++back) {
+        const auto b = static_cast<unsigned char>(bytes[start - 1]);
+        if ((b & 0xC0) != 0x80) {
+            // A lead byte: cut it off when its sequence needs more bytes than follow it.
+            const int needed = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+            return needed > bytes.size() - (start - 1) ? start - 1 : bytes.size();
+        }
+        --start;
+    }
+    return bytes.size();
+}
+
+bool decodeUtf8(QByteArrayView bytes, QString* text) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    *text = utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
+// What a text box can show: line ends as line feeds, the other controls as their pictures.
+QString showable(const QString& decoded) {
+    QString out;
+    out.reserve(decoded.size());
+    for (qsizetype i = 0; i < decoded.size(); ++i) {
+        const char16_t c = decoded[i].unicode();
+        if (c == u'\r') {
+            out += u'\n';
+            if (i + 1 < decoded.size() && decoded[i + 1] == u'\n') ++i;
+        } else if (c < 0x20 || c == 0x7F) {
+            out += QChar(kCp437[c]);
+        } else {
+            out += decoded[i];
+        }
+    }
+    return out;
+}
+}  // namespace
+
+QChar cp437(unsigned char byte) { return QChar(kCp437[byte]); }
+
+QString viewerText(const QByteArray& bytes, bool cut) {
+    QByteArrayView shown = bytes;
+    // DOS editors end a file with an end-of-file mark; it is not part of the text.
+    if (!cut && shown.endsWith('\x1A')) shown.chop(1);
+    if (shown.startsWith("\xEF\xBB\xBF")) shown = shown.sliced(3);
+
+    QString decoded;
+    const QByteArrayView utf8Part = cut ? shown.first(withoutSplitSequence(shown)) : shown;
+    if (!decodeUtf8(utf8Part, &decoded)) {
+        decoded.resize(shown.size());
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            decoded[i] = cp437(static_cast<unsigned char>(shown[i]));
+    }
+    QString text = showable(decoded);
+    if (cut) {
+        if (!text.isEmpty() && !text.endsWith(u'\n')) text += u'\n';
+        text += kCutNote;
+    }
+    return text;
+}
+
+bool loadViewerText(const QString& path, QString* text, QString* reason) {
+    QByteArray bytes;
+    bool cut = false;
+    text->clear();
+    if (!readBoundedFile(path, kViewerLimit, &bytes, &cut, reason)) return false;
+    *text = viewerText(bytes, cut);
+    return true;
+}
