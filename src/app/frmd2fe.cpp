@@ -365,7 +365,9 @@ void frmd2fe::Timer1_Timer() {
 void frmd2fe::minimize() { setWindowState(windowState() | Qt::WindowMinimized); }
 
 frmreadtxt& frmd2fe::viewer() {
-    // A closed viewer is gone; the next file shown gets a new one, placed afresh.
+    // A closed viewer is gone; the next file shown gets a new one, placed afresh. One that
+    // was closed but not yet deleted goes now.
+    if (viewer_ && !viewer_->isVisible()) delete viewer_;
     if (!viewer_) {
         viewer_ = new frmreadtxt;
         viewer_->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QString>
+
 class frmd2fe;
 
-// Help, "Manual" (F1): the manual beside the program, in the desktop's program for text.
+// The manual beside the program, or where an install put it; the empty text without one.
+QString findManual(const QString& programFolder);
+
+// Help, "Manual" (F1): the manual in the desktop's program for text.
 void mnumanual_Click(frmd2fe& form);
