@@ -43,7 +43,7 @@ void menuColoured(QGroupBox* frame) {
 
 // Captioned controls (check boxes, option buttons, buttons) are named by their caption for
 // assistive tools, which follows a caption changed later (the run buttons); the fields get the
-// text of the label beside them.
+// text of the label beside them, and that label names them as its buddy.
 QLabel* label(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h) {
     auto* lbl = placeControl<QLabel>(parent, name, l, t, w, h, text);
     return lbl;
@@ -190,6 +190,7 @@ frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Commo
     buildMenus();
     // The border can be dragged; the controls keep their places whatever the size.
     const QSize client = twipsRect(0, 0, kClientWidth, kClientHeight).size();
+    surface->resize(client);
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
     connect(windowSurface, &WindowSurface::rightButtonPressed, this,
             [this](const QPoint& at) { mnufile->popup(at); });
@@ -288,6 +289,7 @@ void frmd2fe::buildGameOptions() {
     chkrespawn = check(fammonsters, "chkrespawn", "Respawn", 120, 720, 975, 255);
     Label9 = label(fammonsters, "Label9", "Skill:", 120, 1120, 375, 255);
     txtskill = textBox(fammonsters, "txtskill", "1", "Skill:", 600, 1080, 375, 285);
+    Label9->setBuddy(txtskill);
 }
 
 void frmd2fe::buildGameFrame() {
@@ -311,12 +313,14 @@ void frmd2fe::buildOtherOptions() {
     Label1 = label(fammisc, "Label1", "Warp:", 120, 240, 495, 255);
     greyLabel(Label1);
     txtwarp = textBox(fammisc, "txtwarp", "1", "Warp:", 720, 240, 300, 285);
+    Label1->setBuddy(txtwarp);
     whiteField(txtwarp);
     txtlevel = textBox(fammisc, "txtlevel", "", "Level", 1200, 240, 345, 285);
     whiteField(txtlevel);
     Label2 = label(fammisc, "Label2", "Turbo:", 120, 650, 495, 255);
     greyLabel(Label2);
     txtturbo = textBox(fammisc, "txtturbo", "100", "Turbo:", 720, 600, 495, 285);
+    Label2->setBuddy(txtturbo);
     whiteField(txtturbo);
     chkusegrp = check(fammisc, "chkusegrp", "Use external GRP", 120, 960, 1815, 255);
     chkusecon = check(fammisc, "chkusecon", "Use external CON", 120, 1200, 1575, 255);
@@ -328,6 +332,7 @@ void frmd2fe::buildOtherOptions() {
     chkextraparm = check(fammisc, "chkextraparm", "Extra Parms", 120, 2400, 1215, 255);
     Label13 = label(fammisc, "Label13", "EXE:", 120, 2760, 375, 255);
     txtexe = textBox(fammisc, "txtexe", "", "EXE:", 120, 3000, 2055, 285);
+    Label13->setBuddy(txtexe);
     QFont small("MS Serif");
     small.setStyleHint(QFont::Serif);
     small.setPointSizeF(6.75);
@@ -349,6 +354,7 @@ void frmd2fe::buildLevelTab(QWidget* page) {
     Label12 = label(page, "Label12", "More External Levels:", 2160, 3840, 1815, 255);
     txtextrawads =
         textBox(page, "txtextrawads", "", "More External Levels:", 2160, 4080, 1935, 285);
+    Label12->setBuddy(txtextrawads);
 }
 
 void frmd2fe::buildMultiplayerTab(QWidget* page) {
@@ -379,6 +385,10 @@ void frmd2fe::buildMultiplayerTab(QWidget* page) {
     Label7 = caption("Label7", "Play", 2580);
     cboplaytype = combo(page, "cboplaytype", {"Deathmatch", "Co-Op", "Altdeath"}, "Play", 1440,
                         2580, 2415, 315);
+    const std::pair<QLabel*, QWidget*> buddies[] = {
+        {Label3, cboname}, {Label4, txtnick},  {Label6, cboconnect}, {Label10, cbonodes},
+        {Label11, cbocom}, {Label8, txtphone}, {Label7, cboplaytype}};
+    for (const auto& [lbl, field] : buddies) lbl->setBuddy(field);
     btnsavem = button(page, "btnsavem", "Save Deathmatch Database", 120, 3120, 3975, 375);
     btnplay = button(page, "btnplay", "Run Doom Multiplayer", 120, 3600, 3975, 375);
     btnplay->setFont(bold);
