@@ -1,13 +1,21 @@
 // Draws the main window (each of its four tabs) and the splash into PNG files, offscreen, so
 // the layout can be looked at without a desktop: render_pictures <folder>.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include "app/frmd2fe.h"
 #include "app/frmsplash.h"
 #include "platform/desktop_host.h"
+#include "platform/dir_list.h"
+#include "platform/file_list.h"
 
 namespace {
 bool save(QWidget& w, const QDir& folder, const QString& name) {
@@ -15,6 +23,32 @@ bool save(QWidget& w, const QDir& folder, const QString& name) {
     if (w.grab().save(path)) return true;
     QTextStream(stderr) << "can not write " << path << '\n';
     return false;
+}
+// A level folder with a few levels and their texts, Doom2 chosen and two levels picked, so the
+// picture shows the window as it is used. The choice is made without running its handler,
+// which would read a settings file this tool does not have.
+void stage(frmd2fe& form, const QString& root) {
+    const QString levels = root + "/DOOM2/LEVELS";
+    QDir().mkpath(levels);
+    for (const char* name : {"AV.WAD", "AV.TXT", "HR.WAD", "HR.TXT", "MM2.WAD", "REQUIEM.WAD",
+                             "REQUIEM.TXT", "SCYTHE.WAD", "TNT.WAD"}) {
+        QFile f(levels + '/' + name);
+        if (!f.open(QIODevice::WriteOnly)) QTextStream(stderr) << "can not write " << name << '\n';
+    }
+    form.Dir1->setPath(levels);
+    form.File1->setPath(levels);
+    form.File2->setPath(levels);
+    for (int row : {1, 4}) form.File1->item(row)->setSelected(true);
+    form.optdoom2->blockSignals(true);
+    form.optdoom2->setChecked(true);
+    form.optdoom2->blockSignals(false);
+    form.txtexe->setText(QDir::toNativeSeparators(root + "/DOOM2/DOOM2.EXE"));
+    form.txtexe->setCursorPosition(0);
+    form.btnrun->setText("Run Doom2");
+    form.btnrunbuild->hide();
+    form.chkfast->blockSignals(true);
+    form.chkfast->setChecked(true);
+    form.chkfast->blockSignals(false);
 }
 }  // namespace
 
@@ -39,11 +73,13 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 15; ++i) splash.Timer1_Timer();
         ok &= save(splash, folder, "splash.png");
     }
+    QTemporaryDir games(QDir::tempPath() + "/games-XXXXXX");
     {
         frmd2fe form(host);
+        stage(form, games.path());
         form.show();
         // Bring the credit line into the strip above the frames.
-        for (int i = 0; i < 100; ++i) form.Timer1_Timer();
+        for (int i = 0; i < 130; ++i) form.Timer1_Timer();
         for (int tab = 0; tab < form.SSTab1->count(); ++tab) {
             form.SSTab1->setCurrentIndex(tab);
             ok &= save(form, folder, QStringLiteral("main-tab%1.png").arg(tab));
