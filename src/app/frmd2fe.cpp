@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -39,6 +41,9 @@ void menuColoured(QGroupBox* frame) {
     frame->setAutoFillBackground(true);
 }
 
+// Captioned controls (check boxes, option buttons, buttons) are named by their caption for
+// assistive tools, which follows a caption changed later (the run buttons); the fields get the
+// text of the label beside them, and that label names them as its buddy.
 QLabel* label(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h) {
     auto* lbl = placeControl<QLabel>(parent, name, l, t, w, h, text);
     return lbl;
@@ -46,16 +51,12 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int l, int
 
 QCheckBox* check(QWidget* parent, const char* name, const QString& text, int l, int t, int w,
                  int h) {
-    auto* box = placeControl<QCheckBox>(parent, name, l, t, w, h, text);
-    box->setAccessibleName(QString(text).remove('&'));
-    return box;
+    return placeControl<QCheckBox>(parent, name, l, t, w, h, text);
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& text, int l, int t, int w,
                     int h) {
-    auto* b = placeControl<QPushButton>(parent, name, l, t, w, h, text);
-    b->setAccessibleName(text);
-    return b;
+    return placeControl<QPushButton>(parent, name, l, t, w, h, text);
 }
 
 QLineEdit* textBox(QWidget* parent, const char* name, const QString& text, const QString& access,
@@ -91,6 +92,81 @@ void greyLabel(QLabel* lbl) {
     lbl->setPalette(p);
     lbl->setAutoFillBackground(true);
 }
+
+// The places were drawn for a narrow 8-point sans serif; the fonts at hand are often wider. A
+// caption that does not fit first takes free room to its right (up to the next control on its
+// row or the edge of its container), and only then gets a slightly smaller font.
+int roomToTheRight(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    int limit = parent->contentsRect().right() - 2;
+    for (const QWidget* s : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool sameRow = s->y() < w->geometry().bottom() && w->y() < s->geometry().bottom();
+        if (s != w && sameRow && s->x() >= w->geometry().right())
+            limit = std::min(limit, s->x() - 2);
+    }
+    return limit - w->x() + 1;
+}
+
+void fitCaption(QWidget* w) {
+    const int wanted = w->sizeHint().width();
+    if (wanted <= w->width()) return;
+    w->resize(std::max(w->width(), std::min(wanted, roomToTheRight(w))), w->height());
+    QFont f = w->font();
+    while (w->sizeHint().width() > w->width() && f.pointSizeF() > 6.5) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        w->setFont(f);
+    }
+}
+
+void fitCaptions(QWidget* container) {
+    for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (qobject_cast<QAbstractButton*>(w) ||
+            (qobject_cast<QLabel*>(w) && !static_cast<QLabel*>(w)->wordWrap()))
+            fitCaption(w);
+}
+
+// The classic tab control keeps its four tabs in one row, with little room around a caption.
+// The style draws the tab shapes; the captions are drawn here, since the style would clip
+// them to its own wider margins.
+class SnugTabBar : public QTabBar {
+  protected:
+    QSize tabSizeHint(int index) const override {
+        return {fontMetrics().horizontalAdvance(tabText(index)) + 12,
+                QTabBar::tabSizeHint(index).height()};
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        // The current tab last, so that its raised shape lies over its neighbours.
+        for (int k = 0; k < count(); ++k) {
+            const int i = k < currentIndex() ? k : (k == count() - 1 ? currentIndex() : k + 1);
+            QStyleOptionTab opt;
+            initStyleOption(&opt, i);
+            const QString caption = opt.text;
+            opt.text.clear();
+            p.drawControl(QStyle::CE_TabBarTabShape, opt);
+            p.setPen(opt.palette.color(QPalette::WindowText));
+            p.drawText(opt.rect, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
+        }
+    }
+};
+
+class ClassicTabs : public QTabWidget {
+  public:
+    explicit ClassicTabs(QWidget* parent) : QTabWidget(parent) { setTabBar(new SnugTabBar); }
+};
+
+// No scroll buttons: the font gets small enough for all four captions to show whole.
+void fitTabsInOneRow(QTabWidget* tabs) {
+    QTabBar* bar = tabs->tabBar();
+    tabs->setUsesScrollButtons(false);
+    bar->setElideMode(Qt::ElideNone);
+    QFont f = bar->font();
+    while (bar->sizeHint().width() > tabs->width() && f.pointSizeF() > 6.5) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        bar->setFont(f);
+    }
+}
 }  // namespace
 
 frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Common(h) {
@@ -99,15 +175,23 @@ frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Commo
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose);
+    // The classic 8-point sans serif the places were drawn for, or the closest one at hand.
+    QFont classic("MS Sans Serif");
+    classic.setStyleHint(QFont::SansSerif);
+    classic.setPointSizeF(8.25);
+    setFont(classic);
 
     auto* windowSurface = new WindowSurface(this);
     surface = windowSurface;
     surface->setObjectName("surface");
-    surface->setFixedSize(twipsRect(0, 0, kClientWidth, kClientHeight).size());
     setCentralWidget(surface);
 
     buildWindowControls();
     buildMenus();
+    // The border can be dragged; the controls keep their places whatever the size.
+    const QSize client = twipsRect(0, 0, kClientWidth, kClientHeight).size();
+    surface->resize(client);
+    resize(client.width(), client.height() + menuBar()->sizeHint().height());
     connect(windowSurface, &WindowSurface::rightButtonPressed, this,
             [this](const QPoint& at) { mnufile->popup(at); });
 
@@ -142,7 +226,7 @@ void frmd2fe::buildWindowControls() {
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &frmd2fe::Timer1_Timer);
 
-    SSTab1 = placeControl<QTabWidget>(surface, "SSTab1", 0, 0, 4215, 4575);
+    SSTab1 = placeControl<ClassicTabs>(surface, "SSTab1", 0, 0, 4215, 4575);
     const char* tabs[] = {"External Map Selection", "Multiplayer", "Setup", "About"};
     QWidget* pages[4];
     for (int i = 0; i < 4; ++i) {
@@ -154,7 +238,9 @@ void frmd2fe::buildWindowControls() {
     buildMultiplayerTab(pages[1]);
     buildSetupTab(pages[2]);
     buildAboutTab(pages[3]);
+    fitTabsInOneRow(SSTab1);
     fitPagesBelowTabs();
+    for (QWidget* page : pages) fitCaptions(page);
     SSTab1->setCurrentIndex(0);
 
     fammonsters = placeControl<QGroupBox>(surface, "fammonsters", 4320, 240, 2175, 1455,
@@ -180,15 +266,21 @@ void frmd2fe::buildWindowControls() {
 
     btnrun = button(surface, "btnrun", "Run Doom][", 6600, 3720, 2295, 375);
     btnrunbuild = button(surface, "btnrunbuild", "Run Duke3d", 6600, 4200, 2295, 375);
+    for (QWidget* frame : {fammonsters, Frame1, Frame6, fammisc}) fitCaptions(frame);
+    // The credit line moves across the whole window; it is as long as its text.
+    Label14->resize(std::max(Label14->width(), Label14->sizeHint().width()), Label14->height());
 }
 
 // Places on a tab page count from the tab control's top edge, tab strip included; a Qt page
-// starts below the strip.
+// starts below the strip. When the strip is taller than the classic one, the controls move up
+// only as far as keeps the topmost of them whole.
 void frmd2fe::fitPagesBelowTabs() {
-    const int strip = SSTab1->tabBar()->sizeHint().height();
+    QList<QWidget*> controls;
     for (int i = 0; i < SSTab1->count(); ++i)
-        for (QWidget* w : SSTab1->widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            w->move(w->x(), w->y() - strip);
+        controls += SSTab1->widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    int shift = SSTab1->tabBar()->sizeHint().height();
+    for (const QWidget* w : controls) shift = std::min(shift, w->y());
+    for (QWidget* w : controls) w->move(w->x(), w->y() - shift);
 }
 
 void frmd2fe::buildGameOptions() {
@@ -197,6 +289,7 @@ void frmd2fe::buildGameOptions() {
     chkrespawn = check(fammonsters, "chkrespawn", "Respawn", 120, 720, 975, 255);
     Label9 = label(fammonsters, "Label9", "Skill:", 120, 1120, 375, 255);
     txtskill = textBox(fammonsters, "txtskill", "1", "Skill:", 600, 1080, 375, 285);
+    Label9->setBuddy(txtskill);
 }
 
 void frmd2fe::buildGameFrame() {
@@ -204,7 +297,6 @@ void frmd2fe::buildGameFrame() {
     gameButtons->setObjectName("gameButtons");
     auto opt = [this](const char* name, const char* caption, int l, int t, int w) {
         auto* b = placeControl<QRadioButton>(Frame6, name, l, t, w, 255, QString(caption));
-        b->setAccessibleName(caption);
         gameButtons->addButton(b);
         return b;
     };
@@ -221,12 +313,14 @@ void frmd2fe::buildOtherOptions() {
     Label1 = label(fammisc, "Label1", "Warp:", 120, 240, 495, 255);
     greyLabel(Label1);
     txtwarp = textBox(fammisc, "txtwarp", "1", "Warp:", 720, 240, 300, 285);
+    Label1->setBuddy(txtwarp);
     whiteField(txtwarp);
     txtlevel = textBox(fammisc, "txtlevel", "", "Level", 1200, 240, 345, 285);
     whiteField(txtlevel);
     Label2 = label(fammisc, "Label2", "Turbo:", 120, 650, 495, 255);
     greyLabel(Label2);
     txtturbo = textBox(fammisc, "txtturbo", "100", "Turbo:", 720, 600, 495, 285);
+    Label2->setBuddy(txtturbo);
     whiteField(txtturbo);
     chkusegrp = check(fammisc, "chkusegrp", "Use external GRP", 120, 960, 1815, 255);
     chkusecon = check(fammisc, "chkusecon", "Use external CON", 120, 1200, 1575, 255);
@@ -238,6 +332,7 @@ void frmd2fe::buildOtherOptions() {
     chkextraparm = check(fammisc, "chkextraparm", "Extra Parms", 120, 2400, 1215, 255);
     Label13 = label(fammisc, "Label13", "EXE:", 120, 2760, 375, 255);
     txtexe = textBox(fammisc, "txtexe", "", "EXE:", 120, 3000, 2055, 285);
+    Label13->setBuddy(txtexe);
     QFont small("MS Serif");
     small.setStyleHint(QFont::Serif);
     small.setPointSizeF(6.75);
@@ -259,6 +354,7 @@ void frmd2fe::buildLevelTab(QWidget* page) {
     Label12 = label(page, "Label12", "More External Levels:", 2160, 3840, 1815, 255);
     txtextrawads =
         textBox(page, "txtextrawads", "", "More External Levels:", 2160, 4080, 1935, 285);
+    Label12->setBuddy(txtextrawads);
 }
 
 void frmd2fe::buildMultiplayerTab(QWidget* page) {
@@ -289,6 +385,10 @@ void frmd2fe::buildMultiplayerTab(QWidget* page) {
     Label7 = caption("Label7", "Play", 2580);
     cboplaytype = combo(page, "cboplaytype", {"Deathmatch", "Co-Op", "Altdeath"}, "Play", 1440,
                         2580, 2415, 315);
+    const std::pair<QLabel*, QWidget*> buddies[] = {
+        {Label3, cboname}, {Label4, txtnick},  {Label6, cboconnect}, {Label10, cbonodes},
+        {Label11, cbocom}, {Label8, txtphone}, {Label7, cboplaytype}};
+    for (const auto& [lbl, field] : buddies) lbl->setBuddy(field);
     btnsavem = button(page, "btnsavem", "Save Deathmatch Database", 120, 3120, 3975, 375);
     btnplay = button(page, "btnplay", "Run Doom Multiplayer", 120, 3600, 3975, 375);
     btnplay->setFont(bold);
@@ -320,7 +420,13 @@ void frmd2fe::buildSetupTab(QWidget* page) {
 }
 
 void frmd2fe::buildAboutTab(QWidget* page) {
-    Label5 = label(page, "Label5", "", 120, 480, 3975, 2655);
+    Label5 = label(page, "Label5",
+                   "Tarvolin Front End 3.5\n\n"
+                   "A launcher for Doom, Doom2, Heretic, Hexen, Duke3D, Blood and Shadow "
+                   "Warrior: pick a game, pick your levels and options, and press its run "
+                   "button. Network games start from the Multiplayer tab.\n\n"
+                   "Written by the Tarvolin developers. The manual (F1) tells the rest.",
+                   120, 480, 3975, 2655);
     QFont f("Arial");
     f.setPointSizeF(8.25);
     Label5->setFont(f);

@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTimer>
+#include <optional>
 
 #include "app/centering.h"
 #include "app/twips.h"
@@ -44,9 +45,20 @@ void colours(QWidget* w, QColor text, std::optional<QColor> back) {
 
 QFont makeFont(const char* family, double points, bool bold) {
     QFont f(family);
+    f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
+}
+
+// Impact is narrow; the font that stands in for it may not be, and the credit must show whole.
+void fitFont(QLabel* label) {
+    QFont f = label->font();
+    while (QFontMetrics(f).horizontalAdvance(label->text()) > label->width() - 8 &&
+           f.pointSizeF() > 8) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        label->setFont(f);
+    }
 }
 }  // namespace
 
@@ -79,6 +91,7 @@ frmSplash::frmSplash(Host& host, std::function<void()> openMain, QWidget* parent
     Label3->setFont(makeFont("Impact", 18, false));
     colours(Label3, Qt::white, navy);
     Label3->setAlignment(Qt::AlignCenter);
+    fitFont(Label3);
 
     Label2 = placeControl<QLabel>(Frame1, "Label2", 1920, 3120, 3015, 255, "LOADING");
     Label2->setFont(makeFont("Arial", 9.75, true));

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "app/frmsplash.h"
+#include "support/fake_host.h"
+
+namespace {
+class SplashTest : public ::testing::Test {
+  protected:
+    FakeHost host;
+    int opened = 0;
+    bool visibleWhenOpened = true;
+    frmSplash splash{host, [this] {
+                         ++opened;
+                         visibleWhenOpened = splash.isVisible();
+                     }};
+
+    void SetUp() override {
+        splash.Form_Load();
+        splash.show();
+    }
+
+    void click(QWidget* w, QPoint at) {
+        QMouseEvent e(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, {});
+        QApplication::sendEvent(w, &e);
+    }
+};
+}  // namespace
+
+TEST_F(SplashTest, IsCentredAndTicksEvery10ms) {
+    // 7380 x 4245 twips in 800 x 570 pixels: (12000 - 7380) / 2, (8550 - 4245) / 2.
+    EXPECT_EQ(splash.pos(), QPoint(154, 144));
+    EXPECT_TRUE(splash.Timer1->isActive());
+    EXPECT_EQ(splash.Timer1->interval(), 10);
+}
+
+TEST_F(SplashTest, OpensTheMainWindowOnTheThirtiethTick) {
+    for (int i = 0; i < 29; ++i) splash.Timer1_Timer();
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(splash.isVisible());
+    splash.Timer1_Timer();
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(visibleWhenOpened);
+    EXPECT_EQ(splash.Label2->text(), "LOADING" + QString(30, '.'));
+    EXPECT_FALSE(splash.Timer1->isActive());
+}
+
+TEST(SplashKeyTest, AKeyEndsItWithoutTheMainWindow) {
+    const std::pair<int, QString> keys[] = {{Qt::Key_A, "a"},
+                                            {Qt::Key_5, "5"},
+                                            {Qt::Key_Return, "\r"},
+                                            {Qt::Key_Escape, "\x1b"},
+                                            {Qt::Key_Backspace, "\b"}};
+    for (const auto& [key, text] : keys) {
+        FakeHost host;
+        bool opened = false;
+        frmSplash splash(host, [&] { opened = true; });
+        splash.Form_Load();
+        splash.show();
+        for (int i = 0; i < 29; ++i) splash.Timer1_Timer();
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&splash, &e);
+        EXPECT_FALSE(splash.isVisible()) << key;
+        EXPECT_FALSE(splash.Timer1->isActive()) << key;
+        EXPECT_FALSE(opened) << key;
+    }
+}
+
+TEST_F(SplashTest, AModifierAloneIsNoKey) {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    QApplication::sendEvent(&splash, &e);
+    EXPECT_TRUE(splash.isVisible());
+}
+
+TEST_F(SplashTest, AClickOnTheBarePanelEndsItOneOnALabelDoesNot) {
+    click(splash.Label2, QPoint(2, 2));
+    EXPECT_TRUE(splash.isVisible());
+    click(splash.Frame1, QPoint(4, splash.Frame1->height() - 2));
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(opened, 0);
+}

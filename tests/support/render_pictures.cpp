@@ -1,0 +1,90 @@
+// Draws the main window (each of its four tabs) and the splash into PNG files, offscreen, so
+// the layout can be looked at without a desktop: render_pictures <folder>.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "app/frmd2fe.h"
+#include "app/frmsplash.h"
+#include "platform/desktop_host.h"
+#include "platform/dir_list.h"
+#include "platform/file_list.h"
+
+namespace {
+bool save(QWidget& w, const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    if (w.grab().save(path)) return true;
+    QTextStream(stderr) << "can not write " << path << '\n';
+    return false;
+}
+// A level folder with a few levels and their texts, Doom2 chosen and two levels picked, so the
+// picture shows the window as it is used. The choice is made without running its handler,
+// which would read a settings file this tool does not have.
+void stage(frmd2fe& form, const QString& root) {
+    const QString levels = root + "/DOOM2/LEVELS";
+    QDir().mkpath(levels);
+    for (const char* name : {"AV.WAD", "AV.TXT", "HR.WAD", "HR.TXT", "MM2.WAD", "REQUIEM.WAD",
+                             "REQUIEM.TXT", "SCYTHE.WAD", "TNT.WAD"}) {
+        QFile f(levels + '/' + name);
+        if (!f.open(QIODevice::WriteOnly)) QTextStream(stderr) << "can not write " << name << '\n';
+    }
+    form.Dir1->setPath(levels);
+    form.File1->setPath(levels);
+    form.File2->setPath(levels);
+    for (int row : {1, 4}) form.File1->item(row)->setSelected(true);
+    form.optdoom2->blockSignals(true);
+    form.optdoom2->setChecked(true);
+    form.optdoom2->blockSignals(false);
+    form.txtexe->setText(QDir::toNativeSeparators(root + "/DOOM2/DOOM2.EXE"));
+    form.txtexe->setCursorPosition(0);
+    form.btnrun->setText("Run Doom2");
+    form.btnrunbuild->hide();
+    form.chkfast->blockSignals(true);
+    form.chkfast->setChecked(true);
+    form.chkfast->blockSignals(false);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: render_pictures <folder>\n";
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(folder.path())) {
+        QTextStream(stderr) << "can not make " << folder.path() << '\n';
+        return 1;
+    }
+    DesktopHost host{QString()};
+    bool ok = true;
+    {
+        frmSplash splash(host, {});
+        splash.show();
+        // Half-way through its dots, as the user sees it most of the time.
+        for (int i = 0; i < 15; ++i) splash.Timer1_Timer();
+        ok &= save(splash, folder, "splash.png");
+    }
+    QTemporaryDir games(QDir::tempPath() + "/games-XXXXXX");
+    {
+        frmd2fe form(host);
+        stage(form, games.path());
+        form.show();
+        // Bring the credit line into the strip above the frames.
+        for (int i = 0; i < 130; ++i) form.Timer1_Timer();
+        for (int tab = 0; tab < form.SSTab1->count(); ++tab) {
+            form.SSTab1->setCurrentIndex(tab);
+            ok &= save(form, folder, QStringLiteral("main-tab%1.png").arg(tab));
+        }
+        form.hide();
+    }
+    return ok ? 0 : 1;
+}
