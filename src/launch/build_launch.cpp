@@ -19,15 +19,15 @@ void RunBuildEngine(frmd2fe& form) {
     s.wad += levelEntries(selectedLevels(form), "MAP", QDir::separator());
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
     form.minimize();
-    const BuildLaunch in{form.txtexe->text(),
-                         s.wad,
-                         s.demo,
-                         s.nameofgame == "duke3d",
-                         form.txtwarp->text(),
-                         form.txtlevel->text(),
-                         form.txtskill->text(),
-                         s.excon,
-                         s.exgrp};
+    const BuildLaunch in{.exe = form.txtexe->text(),
+                         .maps = s.wad,
+                         .demo = s.demo,
+                         .duke3d = s.nameofgame == "duke3d",
+                         .warp = form.txtwarp->text(),
+                         .level = form.txtlevel->text(),
+                         .skill = form.txtskill->text(),
+                         .excon = s.excon,
+                         .exgrp = s.exgrp};
     startGame(form.host, buildCommandLine(in), WindowStyle::MaximizedFocus, folderError);
     // Also after a failed start, so the options are as after any launch.
     switchOffOneShotOptions(form, Engine::Build);

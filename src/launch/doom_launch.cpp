@@ -9,24 +9,24 @@
 #include "platform/host.h"
 #include "platform/program_start.h"
 
-namespace {
-DoomLaunch doomInputs(frmd2fe& form) {
+DoomLaunch doomChoices(frmd2fe& form, const QString& wadList) {
     const LauncherState& s = form.state;
-    return {form.txtexe->text(),
-            form.txtfindwads->text(),
-            s.extra,
-            s.demo,
-            form.txtskill->text(),
-            s.nomonsters,
-            s.fast,
-            s.respawn,
-            form.txtwarp->text(),
-            form.txtlevel->text(),
-            form.txtturbo->text(),
-            s.load,
-            s.sound};
+    return {.exe = form.txtexe->text(),
+            .wadList = wadList,
+            .extra = s.extra,
+            .demo = s.demo,
+            .skill = form.txtskill->text(),
+            .nomonsters = s.nomonsters,
+            .fast = s.fast,
+            .respawn = s.respawn,
+            .warp = form.txtwarp->text(),
+            .level = form.txtlevel->text(),
+            .turbo = form.txtturbo->text(),
+            .load = s.load,
+            .sound = s.sound};
 }
 
+namespace {
 void startDoomGame(frmd2fe& form) {
     LauncherState& s = form.state;
     FindWads(form);
@@ -35,7 +35,8 @@ void startDoomGame(frmd2fe& form) {
         s.load = " -loadgame " + form.host.InputBox("Enter the numeric savegame slot (0-5)");
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
     form.minimize();
-    startGame(form.host, doomCommandLine(doomInputs(form)), WindowStyle::NormalFocus, folderError);
+    startGame(form.host, doomCommandLine(doomChoices(form, form.txtfindwads->text())),
+              WindowStyle::NormalFocus, folderError);
     // Also after a failed start, so the options are as after any launch.
     switchOffOneShotOptions(form, Engine::Doom);
 }

@@ -1,7 +1,5 @@
 #include "launch/level_browser.h"
 
-#include <QLineEdit>
-
 #include "app/frmd2fe.h"
 #include "launch/build_launch.h"
 #include "launch/doom_launch.h"

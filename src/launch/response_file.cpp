@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "app/frmd2fe.h"
+#include "launch/doom_launch.h"
 #include "launch/launch_lines.h"
 #include "launch/wad_list.h"
 #include "platform/file_list.h"
@@ -35,22 +36,6 @@ bool writeLine(const QString& path, const QString& line, QString* reason) {
     return true;
 }
 
-DoomLaunch responseInputs(frmd2fe& form) {
-    const LauncherState& s = form.state;
-    return {QString(),
-            s.wad,
-            s.extra,
-            s.demo,
-            form.txtskill->text(),
-            s.nomonsters,
-            s.fast,
-            s.respawn,
-            form.txtwarp->text(),
-            form.txtlevel->text(),
-            form.txtturbo->text(),
-            s.load,
-            s.sound};
-}
 }  // namespace
 
 void SaveResponseFile(frmd2fe& form) {
@@ -64,7 +49,7 @@ void SaveResponseFile(frmd2fe& form) {
     const QString path = s.gamedir + QDir::separator() + form.txtresname->text();
     QString reason;
     // The savegame switch goes in as it stands: no slot is asked for here.
-    if (!writeLine(path, doomArguments(responseInputs(form)), &reason))
+    if (!writeLine(path, doomArguments(doomChoices(form, s.wad)), &reason))
         form.host.MessageBox(
             QStringLiteral("The response file %1 can not be written: %2").arg(path, reason),
             Buttons::Ok, "Tarvolin");

@@ -24,7 +24,7 @@ TEST_F(LevelBrowserTest, StartsOnTheLaunchersCurrentFolder) {
     EXPECT_EQ(f.File1->path(), workDir.path());
     EXPECT_EQ(items(f.File1), QStringList({"a.wad", "b.map"}));
     EXPECT_EQ(items(f.File2), QStringList{"notes.TXT"});
-    EXPECT_EQ(f.Drive1->drive(), "/");
+    EXPECT_EQ(f.Drive1->drive(), f.Drive1->rootOf(workDir.path()));
 }
 
 TEST_F(LevelBrowserTest, ChoosingAGameMovesTheListsToItsLevelFolder) {
