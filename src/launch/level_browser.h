@@ -2,8 +2,21 @@
 
 #include <QString>
 
+#include "launch/launch_lines.h"
+
 class frmd2fe;
 
 // Moves the level browser to the folder (its file lists follow). An empty text leaves it
 // where it is; a folder that can not be read leaves it there too, and the user is told.
 void showLevelFolder(frmd2fe& form, const QString& folder);
+
+// The files selected in the level list, in list order, with the folder list's folder: what
+// every level list of a launch is built from. Runs the shared counter over the items.
+LevelSelection selectedLevels(frmd2fe& form);
+
+// A double click in the level list: with a game and at least one level chosen, the run of the
+// chosen game's engine starts, as a press of its run button would.
+void File1_DblClick(frmd2fe& form);
+
+// "Refresh Wad List": the level list reads its folder again.
+void mnurefresh_Click(frmd2fe& form);

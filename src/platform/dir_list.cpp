@@ -3,6 +3,12 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+
+#include "platform/drive_list.h"
+#include "platform/file_list.h"
+#include "platform/file_list_names.h"
+#include "platform/host.h"
 
 namespace {
 constexpr int kPathRole = Qt::UserRole;
@@ -15,42 +21,55 @@ QStringList chain(const QString& folder) {
     while (d.cdUp()) folders.prepend(QDir::toNativeSeparators(d.absolutePath()));
     return folders;
 }
+
+QString joined(const QString& folder, const QString& name) {
+    return folder.endsWith(QDir::separator()) ? folder + name : folder + QDir::separator() + name;
+}
+
+void addEntry(QListWidget* list, const QString& text, const QString& folder, int depth,
+              const QIcon& icon) {
+    auto* item = new QListWidgetItem(icon, QString(depth * 2, u' ') + text, list);
+    item->setData(kPathRole, folder);
+}
 }  // namespace
 
 DirList::DirList(QWidget* parent) : QListWidget(parent) {
-    connect(this, &QListWidget::itemDoubleClicked, this, &DirList::openItem);
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { open(row(item)); });
 }
 
 bool DirList::setPath(const QString& folder, QString* reason) {
-    QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists() || !dir.isReadable()) {
-        if (reason) *reason = QStringLiteral("the folder can not be read");
-        return false;
-    }
-    const QString native = QDir::toNativeSeparators(dir.absolutePath());
-    const QStringList subs =
-        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QString absolute =
+        folder.isEmpty() ? QString() : QDir::toNativeSeparators(QDir(folder).absolutePath());
+    NameList subs;
+    if (!listFolder(absolute, ListWhat::Folders, nullptr, false, &subs, reason)) return false;
+
     clear();
-    const QStringList up = chain(native);
-    for (int i = 0; i < up.size(); ++i) {
-        const QString name = i == 0 ? up[i] : QDir(up[i]).dirName();
-        auto* item = new QListWidgetItem(QString(i, ' ') + name, this);
-        item->setData(kPathRole, up[i]);
-    }
-    for (const QString& s : subs) {
-        auto* item = new QListWidgetItem(QString(up.size(), ' ') + s, this);
-        item->setData(kPathRole, QDir::toNativeSeparators(dir.filePath(s)));
+    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirIcon);
+    const QStringList up = chain(absolute);
+    for (int i = 0; i < up.size(); ++i)
+        addEntry(this, i == 0 ? up[i] : QDir(up[i]).dirName(), up[i], i, openIcon);
+    for (qsizetype i = 0; i < subs.size(); ++i) {
+        const QString name = subs.text(i);
+        addEntry(this, name, joined(up.last(), name), up.size(), closedIcon);
     }
     setCurrentRow(up.size() - 1);
-    const bool changed = native != path_;
-    path_ = native;
+
+    const bool changed = up.last() != path_;
+    path_ = up.last();
     if (changed) emit Change();
     return true;
 }
 
-void DirList::openItem(QListWidgetItem* item) {
-    if (!item) return;
-    const QString target = item->data(kPathRole).toString();
+QString DirList::folderAt(int i) const {
+    const QListWidgetItem* it = item(i);
+    return it ? it->data(kPathRole).toString() : QString();
+}
+
+void DirList::open(int i) {
+    const QString target = folderAt(i);
+    if (target.isEmpty()) return;
     QString reason;
     if (!setPath(target, &reason)) emit unreadable(target, reason);
 }
@@ -58,6 +77,7 @@ void DirList::openItem(QListWidgetItem* item) {
 void DirList::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         emit rightButtonPressed(event->globalPosition().toPoint());
+        event->accept();
         return;
     }
     QListWidget::mousePressEvent(event);
@@ -65,8 +85,36 @@ void DirList::mousePressEvent(QMouseEvent* event) {
 
 void DirList::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        openItem(currentItem());
+        open(currentRow());
         return;
     }
     QListWidget::keyPressEvent(event);
+}
+
+QString unreadableFolderText(const QString& folder, const QString& reason) {
+    return QStringLiteral("The folder %1 can not be read: %2").arg(folder, reason);
+}
+
+void linkFolderLists(Host& host, DriveList* drive, DirList* dir, const QList<FileList*>& files) {
+    auto tell = [&host](const QString& folder, const QString& reason) {
+        host.MessageBox(unreadableFolderText(folder, reason), Buttons::Ok, "Tarvolin");
+    };
+    QObject::connect(dir, &DirList::unreadable, dir, tell);
+    QObject::connect(drive, &DriveList::Change, dir, [drive, dir, tell] {
+        const QString target = drive->currentFolder(drive->drive());
+        QString reason;
+        if (dir->setPath(target, &reason)) return;
+        tell(target, reason);
+        // Back to the drive of the folder still shown, without moving anything again.
+        const bool blocked = drive->blockSignals(true);
+        drive->setDrive(dir->path());
+        drive->blockSignals(blocked);
+    });
+    QObject::connect(dir, &DirList::Change, dir, [drive, dir, files, tell] {
+        drive->rememberFolder(dir->path());
+        for (FileList* f : files) {
+            QString reason;
+            if (!f->setPath(dir->path(), &reason)) tell(dir->path(), reason);
+        }
+    });
 }

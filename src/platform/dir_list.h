@@ -1,20 +1,32 @@
 #pragma once
 
+#include <QList>
 #include <QListWidget>
 #include <QString>
 
+class DriveList;
+class FileList;
+class Host;
+
 // A folder list like the classic control: the folders from the root down to the current one,
-// then the current folder's sub-folders. A double click or Enter on an entry opens it.
-// Folder texts have no trailing separator except at a root.
+// then the current folder's sub-folders (hidden ones left out, in case-insensitive order). A
+// double click or Enter on an entry opens it. Folder texts have no trailing separator except
+// at a root.
 class DirList : public QListWidget {
     Q_OBJECT
   public:
     explicit DirList(QWidget* parent = nullptr);
 
     QString path() const { return path_; }
-    // Shows the folder and emits Change when it differs from the one shown. When it cannot be
-    // read the list stays as it was and false is returned with the reason.
+    // Shows the folder and emits Change when it differs from the one shown (the same folder is
+    // read again quietly). When it cannot be read the list stays as it was and false is
+    // returned with the reason.
     bool setPath(const QString& folder, QString* reason = nullptr);
+
+    // The full folder of entry i: the root and the folders above first, then the sub-folders.
+    QString folderAt(int i) const;
+    // Opens entry i, as a double click on it does.
+    void open(int i);
 
   signals:
     void Change();
@@ -27,7 +39,15 @@ class DirList : public QListWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void openItem(QListWidgetItem* item);
-
     QString path_;
 };
+
+// Makes a drive list, a folder list and file lists follow each other the way the classic
+// controls did on a form: a new drive moves the folder list to that drive's current folder, a
+// new folder moves each file list (in the order given) to it and becomes its drive's current
+// folder. A folder that cannot be read leaves the lists where they were (the drive list goes
+// back to the drive of the folder shown) and the user is told through the host.
+void linkFolderLists(Host& host, DriveList* drive, DirList* dir, const QList<FileList*>& files);
+
+// The message for a folder that cannot be read.
+QString unreadableFolderText(const QString& folder, const QString& reason);

@@ -12,22 +12,45 @@ bool browsable(const QString& root) {
     return false;
 }
 
-QStringList drives() {
+bool holds(const QString& root, const QString& folder) {
+#ifdef Q_OS_WIN
+    // A drive letter holds every text that starts with it: "c", "C:" and "C:\GAMES".
+    return !folder.isEmpty() && folder.left(1).compare(root.left(1), Qt::CaseInsensitive) == 0;
+#else
+    if (!folder.startsWith(root)) return false;
+    return root.endsWith(u'/') || folder.size() == root.size() || folder[root.size()] == u'/';
+#endif
+}
+}  // namespace
+
+DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
+    addItems(machineDrives());
+    connect(this, &QComboBox::currentIndexChanged, this, &DriveList::Change);
+}
+
+QStringList DriveList::machineDrives() {
     QStringList roots;
 #ifdef Q_OS_WIN
     for (const QFileInfo& d : QDir::drives()) roots << QDir::toNativeSeparators(d.absolutePath());
 #else
     roots << "/";
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
-        if (browsable(v.rootPath())) roots << v.rootPath();
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        const QString root = v.rootPath();
+        if (browsable(root) && !roots.contains(root)) roots << root;
+    }
 #endif
     return roots;
 }
-}  // namespace
 
-DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
-    addItems(drives());
-    connect(this, &QComboBox::currentIndexChanged, this, &DriveList::Change);
+void DriveList::setDrives(const QStringList& roots) {
+    const QString old = drive();
+    const bool blocked = blockSignals(true);
+    clear();
+    addItems(roots);
+    const int keep = findText(old, Qt::MatchExactly);
+    setCurrentIndex(keep >= 0 ? keep : (roots.isEmpty() ? -1 : 0));
+    blockSignals(blocked);
+    if (drive() != old) emit Change();
 }
 
 QString DriveList::drive() const { return currentText(); }
@@ -36,21 +59,14 @@ QString DriveList::rootOf(const QString& folder) const {
     QString best;
     for (int i = 0; i < count(); ++i) {
         const QString root = itemText(i);
-#ifdef Q_OS_WIN
-        const bool matches = folder.left(1).compare(root.left(1), Qt::CaseInsensitive) == 0;
-#else
-        const bool matches =
-            folder == root || folder.startsWith(root.endsWith('/') ? root : root + '/');
-#endif
-        if (matches && root.size() > best.size()) best = root;
+        if (holds(root, folder) && root.size() > best.size()) best = root;
     }
     return best;
 }
 
 void DriveList::setDrive(const QString& text) {
     const QString root = rootOf(text);
-    if (root.isEmpty()) return;
-    setCurrentIndex(findText(root));
+    if (!root.isEmpty()) setCurrentIndex(findText(root, Qt::MatchExactly));
 }
 
 QString DriveList::currentFolder(const QString& root) const { return current_.value(root, root); }

@@ -3,51 +3,66 @@
 #include <QDir>
 #include <QMouseEvent>
 
-FileList::FileList(QWidget* parent) : QListWidget(parent) {}
+#include "platform/file_list_model.h"
+#include "platform/file_list_names.h"
+
+FileList::FileList(QWidget* parent) : QListView(parent), model_(new FileListModel(this)) {
+    setModel(model_);
+    // One row height for all rows: the view then lays out tens of thousands of rows without
+    // measuring each.
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QAbstractItemView::clicked, this, &FileList::Click);
+    connect(this, &QAbstractItemView::doubleClicked, this, &FileList::DblClick);
+}
 
 void FileList::setPattern(const QString& patterns) {
     pattern_ = patterns;
-    patterns_.clear();
-    for (const QString& p : patterns.split(';', Qt::SkipEmptyParts)) patterns_ << p.trimmed();
+    patterns_ = NamePatterns(patterns);
+    if (!path_.isEmpty()) Refresh();
 }
 
 bool FileList::setPath(const QString& folder, QString* reason) {
-    QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists() || !dir.isReadable()) {
-        if (reason) *reason = QStringLiteral("the folder can not be read");
+    NameList names;
+    if (!listFolder(folder, ListWhat::Files, &patterns_, listExecutables_, &names, reason))
         return false;
-    }
-    QStringList names =
-        dir.entryList(patterns_, QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    if (listExecutables_) {
-        const QStringList exes =
-            dir.entryList(QDir::Files | QDir::Executable, QDir::Name | QDir::IgnoreCase);
-        for (const QString& e : exes)
-            if (!names.contains(e)) names << e;
-        names.sort(Qt::CaseInsensitive);
-    }
-    path_ = QDir::toNativeSeparators(folder);
-    clear();
-    addItems(names);
+    path_ = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    model_->setNames(std::move(names));
     return true;
 }
 
 bool FileList::Refresh(QString* reason) { return setPath(path_, reason); }
 
-QString FileList::fileName() const {
-    const QListWidgetItem* it = currentItem();
-    return it ? it->text() : QString();
+int FileList::count() const { return model_->rowCount(); }
+
+QString FileList::text(int index) const {
+    return index >= 0 && index < count() ? model_->names().text(index) : QString();
 }
 
 bool FileList::selected(int index) const {
-    const QListWidgetItem* it = item(index);
-    return it && it->isSelected();
+    return index >= 0 && index < count() && selectionModel()->isSelected(model_->index(index));
+}
+
+void FileList::select(int index, bool on) {
+    if (index < 0 || index >= count()) return;
+    selectionModel()->select(model_->index(index),
+                             on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+}
+
+QString FileList::fileName() const { return text(currentRow()); }
+
+int FileList::currentRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
 }
 
 void FileList::mousePressEvent(QMouseEvent* event) {
+    // The right button asks for a menu; it must not change the selection as well.
     if (event->button() == Qt::RightButton) {
         emit rightButtonPressed(event->globalPosition().toPoint());
+        event->accept();
         return;
     }
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
 }

@@ -1,42 +1,57 @@
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 #include <QString>
-#include <QStringList>
+
+#include "platform/file_list_pattern.h"
+
+class FileListModel;
 
 // A file list like the classic control: it shows the files of one folder that match its
-// name patterns ("*.wad;*.map", matched without regard to case), in name order, hidden
-// files left out.
-class FileList : public QListWidget {
+// name patterns ("*.wad;*.map", matched without regard to case), in case-insensitive name
+// order, hidden files left out. A level folder may hold tens of thousands of files, so the
+// view sits on a plain model of names with rows of one height, and reading the folder costs
+// one pass over its directory entries.
+class FileList : public QListView {
     Q_OBJECT
   public:
     explicit FileList(QWidget* parent = nullptr);
 
     QString pattern() const { return pattern_; }
+    // Takes the new patterns and, when a folder is shown, lists it again with them.
     void setPattern(const QString& patterns);
 
     // Also lists files that carry the execute permission (a native game program).
     void setListExecutables(bool on) { listExecutables_ = on; }
 
     QString path() const { return path_; }
-    // Lists the folder. When it cannot be read the list stays as it was and false is
-    // returned with the reason.
+    // Lists the folder; the selection is dropped. When it cannot be read the list stays as it
+    // was and false is returned with the reason.
     bool setPath(const QString& folder, QString* reason = nullptr);
     // Reads the folder again.
     bool Refresh(QString* reason = nullptr);
 
-    QString fileName() const;  // the current item's name, or the empty text
+    int count() const;
+    QString text(int index) const;  // the item's file name
     bool selected(int index) const;
+    void select(int index, bool on);
+    // The current item's name (the one last clicked), or the empty text.
+    QString fileName() const;
+    int currentRow() const;
 
   signals:
     void rightButtonPressed(const QPoint& globalPos);
+    // A click or a double click on an item (it is then the current item).
+    void Click();
+    void DblClick();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
+    FileListModel* model_;
     QString path_;
     QString pattern_;
-    QStringList patterns_;
+    NamePatterns patterns_;
     bool listExecutables_ = false;
 };

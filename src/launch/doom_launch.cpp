@@ -1,0 +1,54 @@
+#include "launch/doom_launch.h"
+
+#include <QLineEdit>
+
+#include "app/frmd2fe.h"
+#include "launch/launch_lines.h"
+#include "launch/one_shot_options.h"
+#include "launch/wad_list.h"
+#include "platform/host.h"
+#include "platform/program_start.h"
+
+DoomLaunch doomChoices(frmd2fe& form, const QString& wadList) {
+    const LauncherState& s = form.state;
+    return {.exe = form.txtexe->text(),
+            .wadList = wadList,
+            .extra = s.extra,
+            .demo = s.demo,
+            .skill = form.txtskill->text(),
+            .nomonsters = s.nomonsters,
+            .fast = s.fast,
+            .respawn = s.respawn,
+            .warp = form.txtwarp->text(),
+            .level = form.txtlevel->text(),
+            .turbo = form.txtturbo->text(),
+            .load = s.load,
+            .sound = s.sound};
+}
+
+namespace {
+void startDoomGame(frmd2fe& form) {
+    LauncherState& s = form.state;
+    FindWads(form);
+    // Load Savegame ticked without a slot: ask once more; no answer starts without one.
+    if (s.load == " -loadgame ")
+        s.load = " -loadgame " + form.host.InputBox("Enter the numeric savegame slot (0-5)");
+    const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
+    form.minimize();
+    startGame(form.host, doomCommandLine(doomChoices(form, form.txtfindwads->text())),
+              WindowStyle::NormalFocus, folderError);
+    // Also after a failed start, so the options are as after any launch.
+    switchOffOneShotOptions(form, Engine::Doom);
+}
+}  // namespace
+
+void RunDoomEngine(frmd2fe& form) {
+    const LauncherState& s = form.state;
+    if (s.gameexe == "nogame" || s.gamedir.isEmpty())
+        form.host.MessageBox("You have not chosen a game.", Buttons::Ok, "Tarvolin");
+    else
+        startDoomGame(form);
+    // Shown and active, but a minimised window stays minimised.
+    form.show();
+    form.activateWindow();
+}

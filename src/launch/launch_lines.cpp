@@ -1,0 +1,43 @@
+#include "launch/launch_lines.h"
+
+#include "platform/command_line.h"
+
+bool isLevelKind(const QString& name, const QString& kind) {
+    return name.right(3).toUpper() == kind;
+}
+
+QString levelEntry(const QString& folder, const QString& name, QChar separator) {
+    return quoteArgument(folder + separator + name) + u' ';
+}
+
+QString levelEntries(const LevelSelection& levels, const QString& kind, QChar separator) {
+    QString entries;
+    for (const QString& name : levels.names)
+        if (isLevelKind(name, kind)) entries += levelEntry(levels.folder, name, separator);
+    return entries;
+}
+
+QString wadList(const LevelSelection& levels, const QString& extraWads, QChar separator) {
+    return "-file " + levelEntries(levels, "WAD", separator) + u' ' + extraWads;
+}
+
+QString doomArguments(const DoomLaunch& in) {
+    return in.wadList + in.extra + in.demo + " -skill " + in.skill + in.nomonsters + in.fast +
+           in.respawn + " -warp " + in.warp + u' ' + in.level + " -turbo " + in.turbo + in.load +
+           in.sound;
+}
+
+QString doomCommandLine(const DoomLaunch& in) { return in.exe + u' ' + doomArguments(in); }
+
+QString buildCommandLine(const BuildLaunch& in) {
+    const QString maps = in.maps.isEmpty() ? QString() : " -map " + in.maps;
+    const QString duke =
+        in.duke3d ? " /v" + in.warp + " /l" + in.level + " /s" + in.skill : QString();
+    return in.exe + u' ' + maps + in.demo + duke + in.excon + in.exgrp;
+}
+
+QString responseRunLine(const QString& exe, const QString& gameFolder, const QString& fileName) {
+    return exe + " @" + quoteArgument(gameFolder + u'/' + fileName);
+}
+
+QString responseButtonCaption(const QString& name) { return "Save " + name + ".res"; }

@@ -1,0 +1,73 @@
+#include "launch/response_file.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+
+#include "app/frmd2fe.h"
+#include "launch/doom_launch.h"
+#include "launch/launch_lines.h"
+#include "launch/wad_list.h"
+#include "platform/file_list.h"
+#include "platform/host.h"
+#include "platform/program_start.h"
+
+namespace {
+bool gameChosen(const LauncherState& s) { return s.gameexe != "nogame" && !s.gamedir.isEmpty(); }
+
+void tellNoGame(frmd2fe& form) {
+    form.host.MessageBox("You have not chosen a game.", Buttons::Ok, "Tarvolin");
+}
+
+// The whole file or nothing: the line goes to a temporary file that replaces the old one
+// only once it is complete. One line of 8-bit text in the system's code page, CR LF ended.
+bool writeLine(const QString& path, const QString& line, QString* reason) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *reason = file.errorString();
+        return false;
+    }
+    file.write(line.toLocal8Bit() + "\r\n");
+    if (!file.commit()) {
+        *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void SaveResponseFile(frmd2fe& form) {
+    LauncherState& s = form.state;
+    // Without a game there is no folder to write to: the file would land in the root.
+    if (!gameChosen(s)) {
+        tellNoGame(form);
+        return;
+    }
+    FindWads(form);
+    const QString path = s.gamedir + QDir::separator() + form.txtresname->text();
+    QString reason;
+    // The savegame switch goes in as it stands: no slot is asked for here.
+    if (!writeLine(path, doomArguments(doomChoices(form, s.wad)), &reason))
+        form.host.MessageBox(
+            QStringLiteral("The response file %1 can not be written: %2").arg(path, reason),
+            Buttons::Ok, "Tarvolin");
+    s.wad.clear();
+}
+
+void RunResponseFile(frmd2fe& form) {
+    const LauncherState& s = form.state;
+    if (!gameChosen(s)) {
+        tellNoGame(form);
+        return;
+    }
+    const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
+    startGame(form.host,
+              responseRunLine(form.txtexe->text(), s.gamedir, form.fileresponse->fileName()),
+              WindowStyle::MaximizedFocus, folderError);
+}
+
+void txtresname_Change(frmd2fe& form) {
+    form.btnsaveresponse->setText(responseButtonCaption(form.txtresname->text()));
+}

@@ -1,0 +1,18 @@
+#include "platform/file_list_model.h"
+
+int FileListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(names_.size());
+}
+
+QVariant FileListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= names_.size()) return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::EditRole)
+        return names_.text(index.row());
+    return {};
+}
+
+void FileListModel::setNames(NameList names) {
+    beginResetModel();
+    names_ = std::move(names);
+    endResetModel();
+}

@@ -1,0 +1,71 @@
+#include "platform/file_list_names.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "platform/file_list_pattern.h"
+
+namespace {
+constexpr std::array<unsigned char, 256> makeFoldTable() {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c) t[c] = foldAscii(static_cast<unsigned char>(c));
+    return t;
+}
+constexpr std::array<unsigned char, 256> kFold = makeFoldTable();
+
+// Folded order first; raw bytes decide between names that differ only in case.
+bool lessByName(const unsigned char* a, std::uint32_t la, const unsigned char* b,
+                std::uint32_t lb) {
+    const std::uint32_t n = std::min(la, lb);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const unsigned char fa = kFold[a[i]], fb = kFold[b[i]];
+        if (fa != fb) return fa < fb;
+    }
+    if (la != lb) return la < lb;
+    return std::memcmp(a, b, la) < 0;
+}
+}  // namespace
+
+QByteArrayView NameList::bytes(qsizetype i) const {
+    const Span& s = spans_[static_cast<size_t>(i)];
+    return QByteArrayView(block_.constData() + s.offset, s.length);
+}
+
+QString NameList::text(qsizetype i) const { return nameText(bytes(i)); }
+
+void NameList::clear() {
+    block_.clear();
+    spans_.clear();
+}
+
+void NameList::add(QByteArrayView name) {
+    spans_.push_back(
+        {static_cast<std::uint32_t>(block_.size()), static_cast<std::uint32_t>(name.size())});
+    block_.append(name.data(), name.size());
+}
+
+void NameList::sort() {
+    const auto* base = reinterpret_cast<const unsigned char*>(block_.constData());
+    std::sort(spans_.begin(), spans_.end(), [base](const Span& a, const Span& b) {
+        return lessByName(base + a.offset, a.length, base + b.offset, b.length);
+    });
+}
+
+bool listFolder(const QString& folder, ListWhat what, const NamePatterns* patterns,
+                bool alsoExecutables, NameList* out, QString* reason) {
+    NameList names;
+    const bool wantFolders = what == ListWhat::Folders;
+    const bool ok = scanFolder(
+        folder, alsoExecutables && !wantFolders,
+        [&](const FolderEntry& e) {
+            if (e.hidden || e.folder != wantFolders) return;
+            if (!wantFolders && patterns && !patterns->matches(e.name) && !e.executable) return;
+            names.add(e.name);
+        },
+        reason);
+    if (!ok) return false;
+    names.sort();
+    *out = std::move(names);
+    return true;
+}
