@@ -3,6 +3,8 @@
 #include <QDir>
 
 #include "app/frmd2fe.h"
+#include "launch/level_browser.h"
+#include "launch/one_shot_options.h"
 #include "multiplayer/network_launch.h"
 #include "multiplayer/network_lines.h"
 #include "multiplayer/player_profile.h"
@@ -43,13 +45,6 @@ bool writeCommitSettings(frmd2fe& form, const PlayerProfile& profile) {
     return true;
 }
 
-void clearExternalFiles(frmd2fe& form) {
-    form.chkusegrp->setChecked(false);
-    form.state.exgrp.clear();
-    form.chkusecon->setChecked(false);
-    form.state.excon.clear();
-}
-
 }  // namespace
 
 void btnbuildmulti_Click(frmd2fe& form) {
@@ -57,7 +52,7 @@ void btnbuildmulti_Click(frmd2fe& form) {
     const PlayerProfile profile = profileFromForm(form);
     if (refuseConnection(form, profile)) return;
     LauncherState& s = form.state;
-    appendSelectedLevels(form, QStringLiteral("MAP"));
+    s.wad += levelEntries(selectedLevels(form), "MAP", QDir::separator());
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
     form.minimize();
     if (!s.wad.isEmpty()) s.wad = " -map " + s.wad;
@@ -69,6 +64,5 @@ void btnbuildmulti_Click(frmd2fe& form) {
     }
     startGame(form.host, commitCommandLine({s.wad, s.demo, s.excon, s.exgrp}),
               WindowStyle::MaximizedFocus, folderError);
-    clearOneShotOptions(form);
-    clearExternalFiles(form);
+    switchOffOneShotOptions(form, Engine::Build);
 }

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 
 #include "app/frmd2fe.h"
+#include "launch/level_browser.h"
+#include "launch/one_shot_options.h"
 #include "multiplayer/network_launch.h"
 #include "multiplayer/network_lines.h"
 #include "multiplayer/player_profile.h"
@@ -61,12 +63,12 @@ void btnplay_Click(frmd2fe& form) {
         return;
     }
     LauncherState& s = form.state;
-    appendSelectedLevels(form, QStringLiteral("WAD"));
+    s.wad += levelEntries(selectedLevels(form), "WAD", QDir::separator());
     if (!s.wad.isEmpty()) s.wad = " -file " + s.wad;
     askSavegameSlot(form);
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
     if (const std::optional<QString> line =
             doomNetworkCommandLine(inputsFromForm(form), QDir::separator()))
         startGame(form.host, *line, WindowStyle::NormalFocus, folderError);
-    clearOneShotOptions(form);
+    switchOffOneShotOptions(form, Engine::Doom);
 }

@@ -49,10 +49,6 @@ const CommitRow* commitRow(const QString& connection) {
 
 }  // namespace
 
-QString levelEntry(const QString& folder, const QString& name, QChar separator) {
-    return quoteArgument(folder + separator + name) + QLatin1Char(' ');
-}
-
 std::optional<ToolCall> toolCall(const PlayerProfile& profile) {
     for (const ConnectionRow& row : kConnections) {
         if (!profile.connection.startsWith(QLatin1String(row.name), Qt::CaseSensitive)) continue;

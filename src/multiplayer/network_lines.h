@@ -5,15 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "launch/launch_lines.h"
 #include "multiplayer/player_record.h"
 
 // The one message both network launches give when the profile names no connection they know.
 inline const QString kChooseConnection =
     QStringLiteral("Please choose a connection type (IPX, Already, Answer or Dial).");
-
-// One selected level file as a launch names it: the folder, a separator and the name (quoted
-// when it holds a blank), then one blank.
-QString levelEntry(const QString& folder, const QString& name, QChar separator);
 
 // The set-up tool a Doom-engine network game starts through, and the tool's own switches.
 struct ToolCall {

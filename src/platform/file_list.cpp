@@ -34,6 +34,11 @@ bool FileList::setPath(const QString& folder, QString* reason) {
 
 bool FileList::Refresh(QString* reason) { return setPath(path_, reason); }
 
+void FileList::clear() {
+    path_.clear();
+    model_->setNames({});
+}
+
 int FileList::count() const { return model_->rowCount(); }
 
 QString FileList::text(int index) const {
@@ -50,11 +55,31 @@ void FileList::select(int index, bool on) {
                              on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
 
+QString FileList::selectedName() const {
+    for (int i = 0; i < count(); ++i)
+        if (selected(i)) return text(i);
+    return {};
+}
+
 QString FileList::fileName() const { return text(currentRow()); }
 
 int FileList::currentRow() const {
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.row() : -1;
+}
+
+void FileList::setCurrentRow(int index) {
+    if (index < 0 || index >= count()) return;
+    selectionModel()->setCurrentIndex(model_->index(index),
+                                      selectionMode() == QAbstractItemView::SingleSelection
+                                          ? QItemSelectionModel::ClearAndSelect
+                                          : QItemSelectionModel::NoUpdate);
+}
+
+int FileList::indexOf(const QString& name) const {
+    for (int i = 0; i < count(); ++i)
+        if (text(i) == name) return i;
+    return -1;
 }
 
 void FileList::mousePressEvent(QMouseEvent* event) {

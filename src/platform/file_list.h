@@ -30,14 +30,22 @@ class FileList : public QListView {
     bool setPath(const QString& folder, QString* reason = nullptr);
     // Reads the folder again.
     bool Refresh(QString* reason = nullptr);
+    // Shows no folder and no files.
+    void clear();
 
     int count() const;
     QString text(int index) const;  // the item's file name
     bool selected(int index) const;
     void select(int index, bool on);
+    // The first selected item's name, or the empty text.
+    QString selectedName() const;
     // The current item's name (the one last clicked), or the empty text.
     QString fileName() const;
     int currentRow() const;
+    // Makes the item current and, in a single-selection list, the one selected (as a click).
+    void setCurrentRow(int index);
+    // The item of exactly that name, or -1.
+    int indexOf(const QString& name) const;
 
   signals:
     void rightButtonPressed(const QPoint& globalPos);

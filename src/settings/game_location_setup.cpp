@@ -40,10 +40,7 @@ bool saveForChosenGame(frmd2fe& form, std::initializer_list<Setting> settings) {
 }
 
 // The program picked in the set-up file list; the empty text when none is.
-QString selectedProgram(const FileList& list) {
-    const QList<QListWidgetItem*> picked = list.selectedItems();
-    return picked.isEmpty() ? QString() : picked.first()->text();
-}
+QString selectedProgram(const FileList& list) { return list.selectedName(); }
 
 void saveLevelFolder(frmd2fe& form, const QString& folder) {
     if (form.state.nameofgame.isEmpty()) {

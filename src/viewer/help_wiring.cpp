@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QPushButton>
 
 #include "app/frmd2fe.h"
@@ -12,8 +13,9 @@ void wireHelpAndAbout(frmd2fe& form) {
     frmd2fe* f = &form;
     // A new pick, by mouse or arrow keys, shows the file; a click on the file already picked
     // brings back a viewer the user has closed.
-    QObject::connect(form.File2, &FileList::itemSelectionChanged, f, [f] { File2_Click(*f); });
-    QObject::connect(form.File2, &FileList::itemClicked, f, [f] {
+    QObject::connect(form.File2->selectionModel(), &QItemSelectionModel::selectionChanged, f,
+                     [f] { File2_Click(*f); });
+    QObject::connect(form.File2, &FileList::Click, f, [f] {
         const frmreadtxt* open = f->viewerIfOpen();
         if (!open || !open->isVisible()) File2_Click(*f);
     });

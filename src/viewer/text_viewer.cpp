@@ -34,7 +34,7 @@ void showTextFile(frmd2fe& form, const QString& folder, const QString& fileName)
 }
 
 void File2_Click(frmd2fe& form) {
-    const QList<QListWidgetItem*> picked = form.File2->selectedItems();
+    const QString picked = form.File2->selectedName();
     if (picked.isEmpty()) return;
-    showTextFile(form, form.File2->path(), picked.first()->text());
+    showTextFile(form, form.File2->path(), picked);
 }

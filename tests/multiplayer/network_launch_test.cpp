@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <optional>
 
+#include "launch/level_browser.h"
 #include "platform/dir_list.h"
 #include "platform/file_list.h"
 #include "support/fakegame_log.h"
@@ -43,9 +44,9 @@ class NetworkLaunchTest : public FormTest {
 
     void selectLevels(const QStringList& names) {
         for (const QString& n : names) {
-            const auto found = form->File1->findItems(n, Qt::MatchExactly);
-            ASSERT_EQ(found.size(), 1) << n.toStdString();
-            found[0]->setSelected(true);
+            const int row = form->File1->indexOf(n);
+            ASSERT_GE(row, 0) << n.toStdString();
+            form->File1->select(row, true);
         }
     }
 
@@ -104,7 +105,7 @@ class NetworkLaunchTest : public FormTest {
             EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
         EXPECT_EQ(s.sound, " -opl3 -phase");
         EXPECT_TRUE(form->chksound->isChecked());
-        EXPECT_TRUE(form->File1->selectedItems().isEmpty());
+        EXPECT_TRUE(selectedLevels(*form).names.isEmpty());
     }
 
     // Nothing ran: no folder change, no start, every option as it was.
@@ -249,7 +250,7 @@ TEST_F(NetworkLaunchTest, DoomNetworkRefusesOtherGamesAndUnknownConnections) {
         EXPECT_EQ(host.messages[0].text, c.message);
         EXPECT_EQ(host.messages[0].title, "Tarvolin");
         expectNothingChanged(profile);
-        EXPECT_EQ(form->File1->selectedItems().size(), 1);
+        EXPECT_EQ(selectedLevels(*form).names.size(), 1);
     }
 }
 

@@ -60,9 +60,9 @@ class SetupTabTest : public FormTest {
     // Shows the folder in the set-up lists and picks the program in them.
     void pickProgram(const QString& folder, const QString& program) {
         ASSERT_TRUE(form->Dir2->setPath(folder));
-        const QList<QListWidgetItem*> items = form->File3->findItems(program, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1) << program.toStdString();
-        form->File3->setCurrentItem(items.first());
+        const int row = form->File3->indexOf(program);
+        ASSERT_GE(row, 0) << program.toStdString();
+        form->File3->setCurrentRow(row);
     }
 
     QString setting(const QString& section, const QString& key) {
@@ -71,7 +71,7 @@ class SetupTabTest : public FormTest {
 
     QStringList listed(const FileList* list) const {
         QStringList names;
-        for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
+        for (int i = 0; i < list->count(); ++i) names << list->text(i);
         return names;
     }
 };

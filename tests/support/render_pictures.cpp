@@ -38,7 +38,7 @@ void stage(frmd2fe& form, const QString& root) {
     form.Dir1->setPath(levels);
     form.File1->setPath(levels);
     form.File2->setPath(levels);
-    for (int row : {1, 4}) form.File1->item(row)->setSelected(true);
+    for (int row : {1, 4}) form.File1->select(row, true);
     form.optdoom2->blockSignals(true);
     form.optdoom2->setChecked(true);
     form.optdoom2->blockSignals(false);

@@ -32,9 +32,9 @@ class TextViewerTest : public FormTest {
         if (form->File2->path() != levels) {
             ASSERT_TRUE(form->File2->setPath(levels));
         }
-        const QList<QListWidgetItem*> items = form->File2->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1) << name.toStdString();
-        form->File2->setCurrentItem(items.first());
+        const int row = form->File2->indexOf(name);
+        ASSERT_GE(row, 0) << name.toStdString();
+        form->File2->setCurrentRow(row);
     }
 
     void press(QWidget* w, int key) {
@@ -102,7 +102,7 @@ TEST_F(TextViewerTest, EscClosesTheViewerAndTheNextFileBringsANewOne) {
     viewer()->close();
     letClosedWindowsGo();
     ASSERT_EQ(viewer(), nullptr);
-    emit form->File2->itemClicked(form->File2->currentItem());
+    emit form->File2->Click();
     ASSERT_NE(viewer(), nullptr);
     EXPECT_EQ(viewer()->windowTitle(), "Reading " + levels + "/b.txt");
 }
