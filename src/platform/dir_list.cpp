@@ -1,5 +1,6 @@
 #include "platform/dir_list.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +12,21 @@
 #include "platform/host.h"
 
 namespace {
+// The style draws its folder icons from image files: read them once in the program's life,
+// not for every folder shown. The copies go before the application object does.
+const QIcon& folderIcon(QStyle* style, bool open) {
+    static QIcon* icons = nullptr;
+    if (!icons) {
+        icons = new QIcon[2]{style->standardIcon(QStyle::SP_DirIcon),
+                             style->standardIcon(QStyle::SP_DirOpenIcon)};
+        qAddPostRoutine([] {
+            delete[] icons;
+            icons = nullptr;
+        });
+    }
+    return icons[open ? 1 : 0];
+}
+
 constexpr int kPathRole = Qt::UserRole;
 
 // The folders from the root down to the folder itself.
@@ -45,14 +61,12 @@ bool DirList::setPath(const QString& folder, QString* reason) {
     if (!listFolder(absolute, ListWhat::Folders, nullptr, false, &subs, reason)) return false;
 
     clear();
-    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirIcon);
     const QStringList up = chain(absolute);
     for (int i = 0; i < up.size(); ++i)
-        addEntry(this, i == 0 ? up[i] : QDir(up[i]).dirName(), up[i], i, openIcon);
+        addEntry(this, i == 0 ? up[i] : QDir(up[i]).dirName(), up[i], i, folderIcon(style(), true));
     for (qsizetype i = 0; i < subs.size(); ++i) {
         const QString name = subs.text(i);
-        addEntry(this, name, joined(up.last(), name), up.size(), closedIcon);
+        addEntry(this, name, joined(up.last(), name), up.size(), folderIcon(style(), false));
     }
     setCurrentRow(up.size() - 1);
 
