@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/launcher_state.h"
 #include "settings/settings_file.h"
@@ -82,16 +83,21 @@ void BM_ReadFileBytes(benchmark::State& run) {
 }
 BENCHMARK(BM_ReadFileBytes);
 
-// Shows the runs as usual and keeps each one's time per iteration for the ratio.
+// Shows the runs as usual and keeps each benchmark's time per iteration for the ratio: the
+// median when the runs are repeated, else the one run.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                nanoseconds[r.benchmark_name()] =
+        for (const Run& r : runs) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Iteration || median)
+                nanoseconds[r.run_name.function_name] =
                     r.GetAdjustedRealTime() *
                     benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
                     benchmark::GetTimeUnitMultiplier(r.time_unit);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> nanoseconds;
