@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/file_list.h"
+#include "ratio_reporter.h"
 
 namespace {
 constexpr int kFiles = 20000;
@@ -79,18 +80,6 @@ void EntryListAndListWidget(benchmark::State& state) {
 BENCHMARK(LevelList)->Unit(benchmark::kMillisecond);
 BENCHMARK(EntryListAndListWidget)->Unit(benchmark::kMillisecond);
 
-// Keeps the time per iteration of each benchmark so the ratio can be given at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> seconds;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                seconds[r.benchmark_name()] = r.real_accumulated_time / double(r.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,8 +96,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const double ours = reporter.seconds["LevelList"];
-    const double plain = reporter.seconds["EntryListAndListWidget"];
+    const double ours = reporter.nanoseconds["LevelList"] / 1e9;
+    const double plain = reporter.nanoseconds["EntryListAndListWidget"] / 1e9;
     if (ours > 0 && plain > 0)
         std::printf(
             "Level list: %.1f times as fast as QDir::entryList and a QListWidget (%.2f ms "

@@ -64,8 +64,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (barePeak > 0)
-        std::printf("Peak memory: launcher %ld KiB, bare window %ld KiB, %.2f times (goal: at most "
-                    "1.5)\n",
-                    launcherPeak, barePeak, double(launcherPeak) / double(barePeak));
+        std::printf(
+            "Peak memory: launcher %ld KiB, bare window %ld KiB, %.2f times (goal: at most "
+            "1.5)\n",
+            launcherPeak, barePeak, double(launcherPeak) / double(barePeak));
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/launcher_state.h"
+#include "ratio_reporter.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -82,26 +83,6 @@ void BM_ReadFileBytes(benchmark::State& run) {
     }
 }
 BENCHMARK(BM_ReadFileBytes);
-
-// Shows the runs as usual and keeps each benchmark's time per iteration for the ratio: the
-// median when the runs are repeated, else the one run.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type == Run::RT_Iteration || median)
-                nanoseconds[r.run_name.function_name] =
-                    r.GetAdjustedRealTime() *
-                    benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                    benchmark::GetTimeUnitMultiplier(r.time_unit);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> nanoseconds;
-};
 
 }  // namespace
 

@@ -6,20 +6,22 @@
 #include <QMainWindow>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "app/frmd2fe.h"
 #include "platform/desktop_host.h"
+#include "ratio_reporter.h"
 
 namespace {
 
 // The desktop host with its files in a folder of the benchmark's own.
 class BenchHost : public DesktopHost {
-public:
+  public:
     explicit BenchHost(QString folder) : DesktopHost({}), folder_(std::move(folder)) {}
     QString programFolder() override { return folder_; }
     void EndProgram() override {}
 
-private:
+  private:
     QString folder_;
 };
 
@@ -59,7 +61,14 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     programDir = &dir;
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    if (const double r = reporter.ratio("BM_MainWindow", "BM_BareWindow"))
+        std::printf(
+            "Main window start-up: %.2f ms, bare window %.2f ms: %.1f times (goal: at most "
+            "1.5)\n",
+            reporter.nanoseconds["BM_MainWindow"] / 1e6,
+            reporter.nanoseconds["BM_BareWindow"] / 1e6, r);
     return 0;
 }
