@@ -50,6 +50,8 @@ void addEntry(QListWidget* list, const QString& text, const QString& folder, int
 }  // namespace
 
 DirList::DirList(QWidget* parent) : QListWidget(parent) {
+    // Small icons, as the classic list draws them, whatever size the desktop's style prefers.
+    setIconSize(QSize(16, 16));
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { open(row(item)); });
 }
