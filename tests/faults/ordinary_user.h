@@ -6,12 +6,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
-#include <ostream>
-
-// Readable failures: the text itself rather than its bytes.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Permission bits do not stop the superuser, so a test about a folder or file that can not be
 // written or read means nothing when run as root. Called first in such a test: as root it runs
