@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 // Permission bits do not stop the superuser, so a test about a folder or file that can not be
 // written or read means nothing when run as root. Called first in such a test: as root it runs
@@ -16,10 +18,14 @@ inline bool ranAsOrdinaryUser() {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString name =
         QString::fromLatin1(test->test_suite_name()) + u'.' + QString::fromLatin1(test->name());
+    // The child's own runtime folder, so that it leaves nothing behind.
+    QTemporaryDir runtime;
+    EXPECT_TRUE(runtime.isValid() && ::chown(QFile::encodeName(runtime.path()), 65534, 65534) == 0);
     QProcess child;
     child.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", QDir::tempPath());
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
     child.setProcessEnvironment(env);
     child.setWorkingDirectory(QDir::tempPath());
     child.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
