@@ -56,7 +56,9 @@ void btnbuildmulti_Click(frmd2fe& form) {
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
     form.minimize();
     if (!s.wad.isEmpty()) s.wad = " -map " + s.wad;
-    if (!writeCommitSettings(form, profile)) {
+    // Without its folder there is nowhere to put COMMIT's settings: the failed start below
+    // names the command line and why.
+    if (folderError.isEmpty() && !writeCommitSettings(form, profile)) {
         // Nothing was started, so the options stay for the next try; the map list is built
         // afresh from the selection each time.
         s.wad.clear();

@@ -22,6 +22,16 @@ bool PlayerDatabaseFile::load(bool forWriting) {
                        .arg(QDir::toNativeSeparators(path_));
         return false;
     }
+    // A database without any write permission is one the user keeps as it is, and it stays so
+    // for a user whom the system would let write it anyway (the superuser), as the settings
+    // file does.
+    const auto writeBits =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (forWriting && info.exists() && !(info.permissions() & writeBits)) {
+        message_ = QStringLiteral("The player database %1 can not be written: it is read-only")
+                       .arg(QDir::toNativeSeparators(path_));
+        return false;
+    }
     const QIODevice::OpenMode mode = forWriting || !info.exists()
                                          ? QIODevice::ReadWrite | QIODevice::Unbuffered
                                          : QIODevice::ReadOnly | QIODevice::Unbuffered;

@@ -19,6 +19,21 @@ QByteArray nameField(const QString& name) {
     return encodeField(name, PlayerRecord::kPlayername.width);
 }
 
+// The name the user means: its stored form, and the text the name list shows for a stored
+// name. Bytes that are no text in the system code page (a record another program wrote, a
+// name cut inside a character) do not encode back to themselves, so a name that came from the
+// file is also known by the text it was listed as.
+struct WantedName {
+    explicit WantedName(const QString& text) : field(nameField(text)), listed(text) {
+        while (listed.endsWith(u' ')) listed.chop(1);
+    }
+    bool matches(QByteArrayView stored) const {
+        return stored == field || decodeField(stored) == listed;
+    }
+    QByteArray field;
+    QString listed;
+};
+
 }  // namespace
 
 PlayerProfile profileFromForm(const frmd2fe& form) {
@@ -49,7 +64,7 @@ void btnsavem_Click(frmd2fe& form) {
         return;
     }
     const PlayerProfile profile = profileFromForm(form);
-    const QByteArray name = nameField(profile.playername);
+    const WantedName name(profile.playername);
 
     // The list holds one name per record, so its length tells how many records to search.
     const int listed = form.cboname->count();
@@ -57,10 +72,12 @@ void btnsavem_Click(frmd2fe& form) {
     std::vector<RecordWrite> rewrites;
     for (form.state.counter = 1; form.state.counter <= listed; ++form.state.counter) {
         const int n = form.state.counter;
-        if (n > searched || storedName(db.record(n)) != name) continue;
-        const char spare = db.record(n)[PlayerRecord::kSpare.offset];
-        rewrites.push_back(
-            {(n - 1) * PlayerRecord::kSize, PlayerRecord::fromProfile(profile, spare).encode()});
+        if (n > searched || !name.matches(storedName(db.record(n)))) continue;
+        PlayerRecord rewritten =
+            PlayerRecord::fromProfile(profile, db.record(n)[PlayerRecord::kSpare.offset]);
+        // The record keeps its own name bytes, which the shown text may not give back.
+        rewritten.playername = storedName(db.record(n)).toByteArray();
+        rewrites.push_back({(n - 1) * PlayerRecord::kSize, rewritten.encode()});
     }
     if (!rewrites.empty()) {
         if (!db.write(rewrites)) reportDatabaseFault(form, db.message());
@@ -84,10 +101,10 @@ void cboname_Click(frmd2fe& form) {
         reportDatabaseFault(form, db.message());
         return;
     }
-    const QByteArray name = nameField(form.cboname->currentText());
+    const WantedName name(form.cboname->currentText());
     // When several records share the name, the last one in the file wins.
     for (qsizetype n = db.recordCount(); n >= 1; --n) {
-        if (storedName(db.record(n)) != name) continue;
+        if (!name.matches(storedName(db.record(n)))) continue;
         showProfile(form, PlayerRecord::decode(db.record(n)).profile());
         return;
     }
