@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QComboBox>
 #include <QFile>
@@ -332,7 +331,6 @@ TEST_F(PlayerDatabaseFaults, AFailedWriteLeavesTheFileAndTheListAsTheyWere) {
 }
 
 TEST_F(PlayerDatabaseFaults, AWriteProtectedDatabaseIsListedAndRecalledButNotChanged) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into any file";
     writeDb(kBob.bytes());
     ASSERT_TRUE(QFile::setPermissions(dbPath(), QFile::ReadOwner));
     load();
