@@ -15,6 +15,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 #include "app/centering.h"
 #include "app/frmreadtxt.h"
@@ -107,15 +109,29 @@ int roomToTheRight(const QWidget* w) {
     return limit - w->x() + 1;
 }
 
+// Makes the widget's font smaller, in quarter points down to 6.5, until width() is at most
+// room. Every new size is a font to load, so the first guess comes from the proportion and
+// only the last steps are tried one by one.
+template <class Width>
+void shrinkFontToFit(QWidget* w, int room, Width width) {
+    QFont f = w->font();
+    if (width() <= room) return;
+    const double guess = std::floor(f.pointSizeF() * room / width() * 4) / 4;
+    if (guess < f.pointSizeF()) {
+        f.setPointSizeF(std::max(6.5, guess));
+        w->setFont(f);
+    }
+    while (width() > room && f.pointSizeF() > 6.5) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        w->setFont(f);
+    }
+}
+
 void fitCaption(QWidget* w) {
     const int wanted = w->sizeHint().width();
     if (wanted <= w->width()) return;
     w->resize(std::max(w->width(), std::min(wanted, roomToTheRight(w))), w->height());
-    QFont f = w->font();
-    while (w->sizeHint().width() > w->width() && f.pointSizeF() > 6.5) {
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-        w->setFont(f);
-    }
+    shrinkFontToFit(w, w->width(), [w] { return w->sizeHint().width(); });
 }
 
 void fitCaptions(QWidget* container) {
@@ -161,11 +177,7 @@ void fitTabsInOneRow(QTabWidget* tabs) {
     QTabBar* bar = tabs->tabBar();
     tabs->setUsesScrollButtons(false);
     bar->setElideMode(Qt::ElideNone);
-    QFont f = bar->font();
-    while (bar->sizeHint().width() > tabs->width() && f.pointSizeF() > 6.5) {
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-        bar->setFont(f);
-    }
+    shrinkFontToFit(bar, tabs->width(), [bar] { return bar->sizeHint().width(); });
 }
 }  // namespace
 

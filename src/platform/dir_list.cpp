@@ -4,7 +4,8 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyle>
+#include <QPainter>
+#include <QPolygon>
 
 #include "platform/drive_list.h"
 #include "platform/file_list.h"
@@ -12,13 +13,28 @@
 #include "platform/host.h"
 
 namespace {
-// The style draws its folder icons from image files: read them once in the program's life,
-// not for every folder shown. The copies go before the application object does.
-const QIcon& folderIcon(QStyle* style, bool open) {
+// The classic yellow folder, drawn rather than read from the style's image files: decoding
+// those costs more than the rest of the folder list at start-up.
+QPixmap drawFolder(bool open) {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QColor(0x80, 0x60, 0x00));
+    p.setBrush(QColor(0xFF, 0xD8, 0x50));
+    p.drawRect(1, 3, 6, 2);  // the tab
+    p.drawRect(1, 5, 13, 9);
+    if (open) {
+        p.setBrush(QColor(0xFF, 0xEC, 0x90));
+        p.drawPolygon(QPolygon({QPoint(1, 14), QPoint(4, 8), QPoint(15, 8), QPoint(14, 14)}));
+    }
+    return pm;
+}
+
+// Drawn once in the program's life; the copies go before the application object does.
+const QIcon& folderIcon(bool open) {
     static QIcon* icons = nullptr;
     if (!icons) {
-        icons = new QIcon[2]{style->standardIcon(QStyle::SP_DirIcon),
-                             style->standardIcon(QStyle::SP_DirOpenIcon)};
+        icons = new QIcon[2]{QIcon(drawFolder(false)), QIcon(drawFolder(true))};
         qAddPostRoutine([] {
             delete[] icons;
             icons = nullptr;
@@ -65,10 +81,10 @@ bool DirList::setPath(const QString& folder, QString* reason) {
     clear();
     const QStringList up = chain(absolute);
     for (int i = 0; i < up.size(); ++i)
-        addEntry(this, i == 0 ? up[i] : QDir(up[i]).dirName(), up[i], i, folderIcon(style(), true));
+        addEntry(this, i == 0 ? up[i] : QDir(up[i]).dirName(), up[i], i, folderIcon(true));
     for (qsizetype i = 0; i < subs.size(); ++i) {
         const QString name = subs.text(i);
-        addEntry(this, name, joined(up.last(), name), up.size(), folderIcon(style(), false));
+        addEntry(this, name, joined(up.last(), name), up.size(), folderIcon(false));
     }
     setCurrentRow(up.size() - 1);
 
