@@ -5,37 +5,14 @@
 
 #include "launch/launch_fixture.h"
 #include "platform/command_line.h"
-#include "support/fakegame_log.h"
 
 namespace {
 
 const QString kOddFolder = QString::fromUtf8("it's \"$(rm -rf x)\"; \xc3\xa9");
 const QString kOddLevel = QString::fromUtf8("\xc3\xb1;x.wad");
 
-class OddLevelPathTest : public LaunchFormTest {
+class OddLevelPathTest : public RealLaunchFormTest {
   protected:
-    QString oldFolder, log;
-    bool hadLog = false;
-    QByteArray oldLog;
-
-    void SetUp() override {
-        LaunchFormTest::SetUp();
-        oldFolder = QDir::currentPath();
-        log = workDir.filePath("runs.log");
-        hadLog = qEnvironmentVariableIsSet("FAKEGAME_LOG");
-        oldLog = qgetenv("FAKEGAME_LOG");
-        qputenv("FAKEGAME_LOG", QFile::encodeName(log));
-        host.forReal = true;
-    }
-    void TearDown() override {
-        QDir::setCurrent(oldFolder);
-        if (hadLog)
-            qputenv("FAKEGAME_LOG", oldLog);
-        else
-            qunsetenv("FAKEGAME_LOG");
-        LaunchFormTest::TearDown();
-    }
-
     // Doom2 in a game folder of that name, its levels in another; a file x beside each, which
     // the text would remove if a shell ever ran it.
     frmd2fe& chooseOddGame() {
@@ -55,12 +32,6 @@ class OddLevelPathTest : public LaunchFormTest {
         EXPECT_EQ(f.Dir1->path(), levels);
         selectLevels({kOddLevel});
         return f;
-    }
-
-    FakeGameRun onlyRun() {
-        const auto runs = waitForFakeGameRuns(log, 1);
-        EXPECT_EQ(runs.size(), 1u);
-        return runs.empty() ? FakeGameRun{} : runs[0];
     }
 
     void expectNothingRemoved() {

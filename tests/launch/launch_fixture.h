@@ -4,13 +4,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 #include <ostream>
 
 #include "games/game_table.h"
 #include "launch/list_clicks.h"
 #include "platform/dir_list.h"
 #include "platform/file_list.h"
+#include "support/fakegame_log.h"
 #include "support/form_fixture.h"
+#include "support/process_guards.h"
 
 // Readable failures: the text itself rather than its bytes.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -78,5 +81,31 @@ class LaunchFormTest : public FormTest {
     QList<QCheckBox*> oneShotBoxes() const {
         return {form->chkextraparm, form->chkrdemo,   form->chkpdemo, form->chknomonsters,
                 form->chkfast,      form->chkrespawn, form->chkload};
+    }
+};
+
+// The same window starting real programs: the fakegame helper stands in for the game and
+// logs each run; the current folder a launch changes is put back afterwards.
+class RealLaunchFormTest : public LaunchFormTest {
+  protected:
+    QString log;
+    std::optional<RealRunsGuard> guard;
+
+    void SetUp() override {
+        LaunchFormTest::SetUp();
+        log = workDir.filePath("runs.log");
+        guard.emplace(log);
+        host.forReal = true;
+    }
+
+    void TearDown() override {
+        guard.reset();
+        LaunchFormTest::TearDown();
+    }
+
+    FakeGameRun onlyRun() {
+        const auto runs = waitForFakeGameRuns(log, 1);
+        EXPECT_EQ(runs.size(), 1u);
+        return runs.empty() ? FakeGameRun{} : runs[0];
     }
 };

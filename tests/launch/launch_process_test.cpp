@@ -5,44 +5,13 @@
 #include <QPushButton>
 
 #include "launch/launch_fixture.h"
-#include "support/fakegame_log.h"
 
 namespace {
 
-class LaunchProcessTest : public LaunchFormTest {
+class LaunchProcessTest : public RealLaunchFormTest {
   protected:
-    QString oldFolder;
-    QString log;
-    bool hadLog = false;
-    QByteArray oldLog;
-
-    void SetUp() override {
-        LaunchFormTest::SetUp();
-        oldFolder = QDir::currentPath();
-        log = workDir.filePath("runs.log");
-        hadLog = qEnvironmentVariableIsSet("FAKEGAME_LOG");
-        oldLog = qgetenv("FAKEGAME_LOG");
-        qputenv("FAKEGAME_LOG", QFile::encodeName(log));
-        host.forReal = true;
-    }
-
-    void TearDown() override {
-        QDir::setCurrent(oldFolder);
-        if (hadLog)
-            qputenv("FAKEGAME_LOG", oldLog);
-        else
-            qunsetenv("FAKEGAME_LOG");
-        LaunchFormTest::TearDown();
-    }
-
     // The game's stored program is a copy of the stand-in.
     void installGame() { ASSERT_TRUE(QFile::copy(FAKEGAME_PATH, exe)) << exe.toStdString(); }
-
-    FakeGameRun onlyRun() {
-        const auto runs = waitForFakeGameRuns(log, 1);
-        EXPECT_EQ(runs.size(), 1u);
-        return runs.empty() ? FakeGameRun{} : runs[0];
-    }
 
     static QString real(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
 };

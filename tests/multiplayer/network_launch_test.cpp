@@ -14,6 +14,7 @@
 #include "platform/file_list.h"
 #include "support/fakegame_log.h"
 #include "support/form_fixture.h"
+#include "support/process_guards.h"
 
 namespace {
 
@@ -431,37 +432,17 @@ TEST_F(NetworkLaunchTest, NeitherLaunchStartsAnywhereButInTheGameFolder) {
 
 // Real programs ------------------------------------------------------------------------
 
-// Points the stand-in programs' log at a file for one test and puts the old value back.
-class FakeGameLog {
-  public:
-    explicit FakeGameLog(const QString& file)
-        : had_(qEnvironmentVariableIsSet("FAKEGAME_LOG")), old_(qgetenv("FAKEGAME_LOG")) {
-        qputenv("FAKEGAME_LOG", QFile::encodeName(file));
-    }
-    ~FakeGameLog() {
-        if (had_)
-            qputenv("FAKEGAME_LOG", old_);
-        else
-            qunsetenv("FAKEGAME_LOG");
-    }
-
-  private:
-    bool had_;
-    QByteArray old_;
-};
-
 class NetworkLaunchProcessTest : public NetworkLaunchTest {
   protected:
     void SetUp() override {
         NetworkLaunchTest::SetUp();
-        oldFolder_ = QDir::currentPath();
         log_ = workDir.filePath("runs.log");
         guard_.emplace(log_);
         host.forReal = true;
     }
     void TearDown() override {
         NetworkLaunchTest::TearDown();
-        QDir::setCurrent(oldFolder_);
+        guard_.reset();
     }
 
     QString install(const QString& name) const {
@@ -479,8 +460,7 @@ class NetworkLaunchProcessTest : public NetworkLaunchTest {
     QString log_;
 
   private:
-    QString oldFolder_;
-    std::optional<FakeGameLog> guard_;
+    std::optional<RealRunsGuard> guard_;
 };
 
 TEST_F(NetworkLaunchProcessTest, TheSetUpToolStartsInTheGameFolderWithItsSwitches) {

@@ -13,28 +13,9 @@
 
 #include "platform/process.h"
 #include "support/fakegame_log.h"
+#include "support/process_guards.h"
 
 namespace {
-
-// Sets an environment variable for one test and puts the old value back.
-class EnvironmentGuard {
-  public:
-    EnvironmentGuard(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~EnvironmentGuard() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
 
 class StartProgram : public ::testing::Test {
   protected:
