@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "support/fakegame_log.h"
 
@@ -117,6 +119,21 @@ TEST_F(InstallTest, InstalledPassThroughReadsTheSettingsFromTheUserConfiguration
     EXPECT_EQ(runs[0].args, QStringList({"-file", level}));
     EXPECT_EQ(runs[0].cwd, gameDir);
     EXPECT_FALSE(QFile::exists(prefix + "/bin/TARVOLIN.INI"));
+}
+
+TEST_F(InstallTest, InstalledProgramSavesIntoTheUserConfigurationFolder) {
+    // Started without a level, the launcher opens its window and creates its player database,
+    // the first file it saves.
+    std::unique_ptr<QProcess> p(start({}));
+    ASSERT_TRUE(p->waitForStarted());
+    const QString database = config + "/tarvolin/tarvolin.ddb";
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(database) && t.elapsed() < 30000) QThread::msleep(50);
+    p->kill();
+    p->waitForFinished();
+    EXPECT_TRUE(QFile::exists(database));
+    EXPECT_EQ(QDir(prefix + "/bin").entryList(QDir::Files), QStringList({"tarvolin"}));
 }
 
 }  // namespace
