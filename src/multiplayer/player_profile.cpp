@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <cstring>
 
 #include "app/frmd2fe.h"
 #include "multiplayer/player_database.h"
@@ -9,14 +10,18 @@
 
 namespace {
 
-QByteArrayView storedName(QByteArrayView record) {
-    return record.sliced(PlayerRecord::kPlayername.offset, PlayerRecord::kPlayername.width);
-}
-
 // Names are compared in their stored form, so a name typed again finds its record whatever
 // fill blanks or cut the field added.
 QByteArray nameField(const QString& name) {
     return encodeField(name, PlayerRecord::kPlayername.width);
+}
+
+// Whether record number n (from 1) holds the name field. The save and the recall look at every
+// record of the file, so the bytes are compared where they lie, with no copy or text made.
+bool holdsName(const PlayerDatabaseFile& db, qsizetype n, const QByteArray& name) {
+    const char* stored = db.bytes().constData() + (n - 1) * PlayerRecord::kSize;
+    static_assert(PlayerRecord::kPlayername.offset == 0);
+    return std::memcmp(stored, name.constData(), PlayerRecord::kPlayername.width) == 0;
 }
 
 }  // namespace
@@ -55,13 +60,16 @@ void btnsavem_Click(frmd2fe& form) {
     const int listed = form.cboname->count();
     const qsizetype searched = qMin<qsizetype>(listed, db.recordCount());
     std::vector<RecordWrite> rewrites;
-    for (form.state.counter = 1; form.state.counter <= listed; ++form.state.counter) {
-        const int n = form.state.counter;
-        if (n > searched || storedName(db.record(n)) != name) continue;
-        const char spare = db.record(n)[PlayerRecord::kSpare.offset];
-        rewrites.push_back(
-            {(n - 1) * PlayerRecord::kSize, PlayerRecord::fromProfile(profile, spare).encode()});
+    QByteArray rewritten;
+    for (qsizetype n = 1; n <= searched; ++n) {
+        if (!holdsName(db, n, name)) continue;
+        // The same bytes for every record of the name, but for the spare byte each keeps.
+        if (rewritten.isEmpty()) rewritten = PlayerRecord::fromProfile(profile).encode();
+        rewritten[PlayerRecord::kSpare.offset] = db.record(n)[PlayerRecord::kSpare.offset];
+        rewrites.push_back({(n - 1) * PlayerRecord::kSize, rewritten});
     }
+    // Where the loop over the list leaves the shared counter.
+    form.state.counter = listed + 1;
     if (!rewrites.empty()) {
         if (!db.write(rewrites)) reportDatabaseFault(form, db.message());
         return;
@@ -87,7 +95,7 @@ void cboname_Click(frmd2fe& form) {
     const QByteArray name = nameField(form.cboname->currentText());
     // When several records share the name, the last one in the file wins.
     for (qsizetype n = db.recordCount(); n >= 1; --n) {
-        if (storedName(db.record(n)) != name) continue;
+        if (!holdsName(db, n, name)) continue;
         showProfile(form, PlayerRecord::decode(db.record(n)).profile());
         return;
     }
