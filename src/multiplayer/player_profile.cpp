@@ -6,6 +6,7 @@
 
 #include "app/frmd2fe.h"
 #include "multiplayer/player_database.h"
+#include "multiplayer/player_name_model.h"
 #include "platform/host.h"
 
 namespace {
@@ -83,7 +84,7 @@ void btnsavem_Click(frmd2fe& form) {
         reportDatabaseFault(form, db.message());
         return;
     }
-    form.cboname->insertItem(0, profile.playername);
+    insertPlayerName(*form.cboname, 0, profile.playername);
 }
 
 void cboname_Click(frmd2fe& form) {
