@@ -1,6 +1,5 @@
 #include "multiplayer/player_name_model.h"
 
-#include <QComboBox>
 #include <numeric>
 
 #include "multiplayer/player_record.h"
@@ -25,13 +24,6 @@ void PlayerNameModel::insertName(int row, const QString& name) {
     texts_.append(name);
     rows_.insert(rows_.begin() + row, ~qint32(texts_.size() - 1));
     endInsertRows();
-}
-
-void insertPlayerName(QComboBox& list, int row, const QString& name) {
-    if (auto* names = qobject_cast<PlayerNameModel*>(list.model()))
-        names->insertName(row, name);
-    else
-        list.insertItem(row, name);
 }
 
 int PlayerNameModel::rowCount(const QModelIndex& parent) const {

@@ -6,8 +6,6 @@
 #include <QString>
 #include <vector>
 
-class QComboBox;
-
 // The items of the player-name list. Stored names stay in the database bytes they were read
 // from and become text only when the list, its completer or a handler asks for a row, so a
 // database of many thousand profiles is listed as fast as it is read. Items added later (the
@@ -40,6 +38,3 @@ class PlayerNameModel : public QAbstractListModel {
     std::vector<qint32> rows_;
     QList<QString> texts_;
 };
-
-// Inserts the name into the list at the row, in one step when the list is a PlayerNameModel.
-void insertPlayerName(QComboBox& list, int row, const QString& name);

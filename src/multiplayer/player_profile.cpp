@@ -25,6 +25,15 @@ bool holdsName(const PlayerDatabaseFile& db, qsizetype n, const QByteArray& name
     return std::memcmp(stored, name.constData(), PlayerRecord::kPlayername.width) == 0;
 }
 
+// The name of a new profile at the top of the list; in one step when the list holds the stored
+// names (start-up put them there), else as a plain item.
+void listFirst(QComboBox& list, const QString& name) {
+    if (auto* names = qobject_cast<PlayerNameModel*>(list.model()))
+        names->insertName(0, name);
+    else
+        list.insertItem(0, name);
+}
+
 }  // namespace
 
 PlayerProfile profileFromForm(const frmd2fe& form) {
@@ -84,7 +93,7 @@ void btnsavem_Click(frmd2fe& form) {
         reportDatabaseFault(form, db.message());
         return;
     }
-    insertPlayerName(*form.cboname, 0, profile.playername);
+    listFirst(*form.cboname, profile.playername);
 }
 
 void cboname_Click(frmd2fe& form) {

@@ -84,13 +84,9 @@ TEST(PlayerNameModel, LaterRecordsFollowTheEarlierOnesPastAFragment) {
     Lists l;
     l.names->appendStoredNames(record("Bob") + "Frag");
     l.stored.insertItem(0, "Typed");
-    insertPlayerName(l.stored, 0, "Saved");
+    l.names->insertName(0, "Saved");
     l.names->appendStoredNames(record("Alice") + record("Carl"));
     EXPECT_EQ(items(l.stored), QStringList({"Saved", "Typed", "Bob", "Alice", "Carl"}));
-
-    // On a list of its own items the name goes in the usual way.
-    insertPlayerName(l.plain, 0, "Saved");
-    EXPECT_EQ(items(l.plain), QStringList({"Saved"}));
 }
 
 }  // namespace
