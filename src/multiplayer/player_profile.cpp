@@ -2,9 +2,11 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <cstring>
 
 #include "app/frmd2fe.h"
 #include "multiplayer/player_database.h"
+#include "multiplayer/player_name_model.h"
 #include "platform/host.h"
 
 namespace {
@@ -20,19 +22,37 @@ QByteArray nameField(const QString& name) {
 }
 
 // The name the user means: its stored form, and the text the name list shows for a stored
-// name. Bytes that are no text in the system code page (a record another program wrote, a
-// name cut inside a character) do not encode back to themselves, so a name that came from the
-// file is also known by the text it was listed as.
+// name. The save and the recall look at every record of the file, so the stored bytes are
+// compared where they lie, with no copy or text made. Only bytes that are no text in the
+// system code page (a record another program wrote, a name cut inside a character) do not
+// encode back to themselves; they are listed with replacement characters, and a name shown
+// so is also known by that text.
 struct WantedName {
     explicit WantedName(const QString& text) : field(nameField(text)), listed(text) {
         while (listed.endsWith(u' ')) listed.chop(1);
+        byText = listed.contains(QChar::ReplacementCharacter);
     }
-    bool matches(QByteArrayView stored) const {
-        return stored == field || decodeField(stored) == listed;
+    // Whether record number n (from 1) holds the name.
+    bool heldBy(const PlayerDatabaseFile& db, qsizetype n) const {
+        static_assert(PlayerRecord::kPlayername.offset == 0);
+        const char* stored = db.bytes().constData() + (n - 1) * PlayerRecord::kSize;
+        if (std::memcmp(stored, field.constData(), PlayerRecord::kPlayername.width) == 0)
+            return true;
+        return byText && decodeField(storedName(db.record(n))) == listed;
     }
     QByteArray field;
     QString listed;
+    bool byText = false;
 };
+
+// The name of a new profile at the top of the list; in one step when the list holds the stored
+// names (start-up put them there), else as a plain item.
+void listFirst(QComboBox& list, const QString& name) {
+    if (auto* names = qobject_cast<PlayerNameModel*>(list.model()))
+        names->insertName(0, name);
+    else
+        list.insertItem(0, name);
+}
 
 }  // namespace
 
@@ -70,15 +90,20 @@ void btnsavem_Click(frmd2fe& form) {
     const int listed = form.cboname->count();
     const qsizetype searched = qMin<qsizetype>(listed, db.recordCount());
     std::vector<RecordWrite> rewrites;
-    for (form.state.counter = 1; form.state.counter <= listed; ++form.state.counter) {
-        const int n = form.state.counter;
-        if (n > searched || !name.matches(storedName(db.record(n)))) continue;
-        PlayerRecord rewritten =
-            PlayerRecord::fromProfile(profile, db.record(n)[PlayerRecord::kSpare.offset]);
-        // The record keeps its own name bytes, which the shown text may not give back.
-        rewritten.playername = storedName(db.record(n)).toByteArray();
-        rewrites.push_back({(n - 1) * PlayerRecord::kSize, rewritten.encode()});
+    QByteArray rewritten;
+    for (qsizetype n = 1; n <= searched; ++n) {
+        if (!name.heldBy(db, n)) continue;
+        // The same bytes for every record of the name, but for what each keeps: its spare
+        // byte, and its own name bytes, which the shown text may not give back.
+        if (rewritten.isEmpty()) rewritten = PlayerRecord::fromProfile(profile).encode();
+        const QByteArrayView stored = db.record(n);
+        rewritten.replace(PlayerRecord::kPlayername.offset, PlayerRecord::kPlayername.width,
+                          storedName(stored).toByteArray());
+        rewritten[PlayerRecord::kSpare.offset] = stored[PlayerRecord::kSpare.offset];
+        rewrites.push_back({(n - 1) * PlayerRecord::kSize, rewritten});
     }
+    // Where the loop over the list leaves the shared counter.
+    form.state.counter = listed + 1;
     if (!rewrites.empty()) {
         if (!db.write(rewrites)) reportDatabaseFault(form, db.message());
         return;
@@ -92,7 +117,7 @@ void btnsavem_Click(frmd2fe& form) {
         reportDatabaseFault(form, db.message());
         return;
     }
-    form.cboname->insertItem(0, profile.playername);
+    listFirst(*form.cboname, profile.playername);
 }
 
 void cboname_Click(frmd2fe& form) {
@@ -104,7 +129,7 @@ void cboname_Click(frmd2fe& form) {
     const WantedName name(form.cboname->currentText());
     // When several records share the name, the last one in the file wins.
     for (qsizetype n = db.recordCount(); n >= 1; --n) {
-        if (!name.matches(storedName(db.record(n)))) continue;
+        if (!name.heldBy(db, n)) continue;
         showProfile(form, PlayerRecord::decode(db.record(n)).profile());
         return;
     }

@@ -1,5 +1,7 @@
 #include "multiplayer/player_record.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 QByteArrayView fieldOf(QByteArrayView record, PlayerField field) {
@@ -36,7 +38,12 @@ QByteArray encodeField(QStringView text, qsizetype width) {
 QString decodeField(QByteArrayView field) {
     qsizetype end = field.size();
     while (end > 0 && field[end - 1] == ' ') --end;
-    return QString::fromLocal8Bit(field.first(end));
+    // A field that starts with the bytes of U+FEFF holds that character, which encodeField
+    // stores like any other; the plain conversion would take it for a byte-order mark and drop
+    // it, and the name read back would no longer find its record.
+    QStringDecoder toText(QStringDecoder::System, QStringDecoder::Flag::Stateless |
+                                                      QStringDecoder::Flag::ConvertInitialBom);
+    return toText(field.first(end));
 }
 
 QByteArray PlayerRecord::encode() const {

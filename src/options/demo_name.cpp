@@ -16,7 +16,10 @@ QString demoName(const QString& fileName, const QString& gamedir, QChar separato
     if (gamedir.isEmpty()) return stem;
     // The stored folder has no trailing separator except at a root.
     const QString prefix = gamedir.endsWith(separator) ? gamedir : gamedir + separator;
-    if (stem.size() > prefix.size() && stem.startsWith(prefix, folderCase))
+    // A doubled separator after the folder would leave a name that starts with one, which the
+    // game reads from the root of its drive: such a file goes by its full path.
+    if (stem.size() > prefix.size() && stem.startsWith(prefix, folderCase) &&
+        stem[prefix.size()] != separator)
         return stem.mid(prefix.size());
     return stem;
 }

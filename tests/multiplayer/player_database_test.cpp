@@ -284,6 +284,14 @@ TEST_F(PlayerDatabaseFaults, AFolderInThePlaceOfTheFileIsReportedEachTime) {
     expectOneMessageNamingTheFile();
     EXPECT_EQ(shown(), QStringList({"Bob", "n", "IPX", "2", "1", "Co-Op", ""}));
     EXPECT_TRUE(QFileInfo(dbPath()).isDir());
+
+    // Once the folder is gone, a save works again and lists its name first.
+    ASSERT_TRUE(QDir().rmdir(dbPath()));
+    fill("Carl", "n", "IPX", "2", "1", "Co-Op", "");
+    form->btnsavem->click();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(names(), QStringList({"Carl", "Bob"}));
+    EXPECT_EQ(db(), (Rec{"Carl", "n", "IPX", "2", "1", "Co-Op", '\0', ""}.bytes()));
 }
 
 TEST_F(PlayerDatabaseFaults, APipeInThePlaceOfTheFileIsNotWaitedOn) {

@@ -105,6 +105,12 @@ TEST(DecodeField, TakesWhateverBytesAFileHolds) {
     EXPECT_FALSE(p.playername.isEmpty());
     EXPECT_FALSE(p.phonenumber.isEmpty());
     EXPECT_EQ(PlayerRecord::decode(QByteArray(63, '\0')).profile().nodes, QString(QChar(0)));
+    // U+FEFF at the start of a field is a character of the name, not a byte-order mark.
+    const QString marked = QString(QChar(0xFEFF)) + "Bob";
+    const QByteArray stored = encodeField(marked, 20);
+    EXPECT_EQ(stored, QByteArray("\xef\xbb\xbf"
+                                 "Bob              "));
+    EXPECT_EQ(decodeField(stored), marked);
 }
 
 TEST(AppendRecordNumber, RoundsTheLengthInRecordsToTheNearest) {

@@ -29,6 +29,9 @@ const NameCase kNameCases[] = {
     {"C:\\RUN1.LMP", "C:\\DOOM2", '\\', Qt::CaseInsensitive, "C:\\RUN1"},
     {"/home/me/run1.lmp", "/games/doom2", '/', Qt::CaseSensitive, "/home/me/run1"},
     {"/home/me/run1.lmp", "", '/', Qt::CaseSensitive, "/home/me/run1"},
+    // A doubled separator below the folder: relative, the name would point at the root.
+    {"/games/doom2//run1.lmp", "/games/doom2", '/', Qt::CaseSensitive, "/games/doom2//run1"},
+    {"C:\\\\RUN1.LMP", "C:\\", '\\', Qt::CaseInsensitive, "C:\\\\RUN1"},
     // Folder names compare as the platform compares them.
     {"c:\\doom2\\demos\\run1.lmp", "C:\\DOOM2", '\\', Qt::CaseInsensitive, "demos\\run1"},
     {"/games/DOOM2/run1.lmp", "/games/doom2", '/', Qt::CaseSensitive, "/games/DOOM2/run1"},
