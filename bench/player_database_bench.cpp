@@ -28,6 +28,7 @@
 #include "multiplayer/player_record.h"
 #include "multiplayer/player_startup.h"
 #include "platform/desktop_host.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -189,26 +190,6 @@ void BM_Recall(benchmark::State& run) {
         run.SkipWithError("the profile was not recalled");
 }
 BENCHMARK(BM_Recall)->Unit(benchmark::kMillisecond);
-
-// Shows the runs as usual and keeps each benchmark's time per iteration for the ratios: the
-// median when the runs are repeated, else the one run.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if ((r.run_type == Run::RT_Iteration || median) && !r.error_occurred)
-                nanoseconds[r.run_name.function_name] =
-                    r.GetAdjustedRealTime() *
-                    benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                    benchmark::GetTimeUnitMultiplier(r.time_unit);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> nanoseconds;
-};
 
 }  // namespace
 

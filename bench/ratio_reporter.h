@@ -8,7 +8,7 @@
 
 // Shows the runs as usual and keeps each benchmark's time per iteration, in nanoseconds, so
 // that a program can print its ratios at the end: the median when the runs are repeated,
-// else the one run.
+// else the one run. A run that failed gives no time.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
@@ -16,7 +16,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type == Run::RT_Iteration || median)
+            if ((r.run_type == Run::RT_Iteration || median) && !r.error_occurred)
                 nanoseconds[r.run_name.function_name] =
                     r.GetAdjustedRealTime() *
                     benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
