@@ -10,14 +10,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionTab>
-#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
 
+#include "app/caption_fitting.h"
 #include "app/centering.h"
 #include "app/frmreadtxt.h"
 #include "app/startup.h"
@@ -95,90 +93,6 @@ void greyLabel(QLabel* lbl) {
     lbl->setAutoFillBackground(true);
 }
 
-// The places were drawn for a narrow 8-point sans serif; the fonts at hand are often wider. A
-// caption that does not fit first takes free room to its right (up to the next control on its
-// row or the edge of its container), and only then gets a slightly smaller font.
-int roomToTheRight(const QWidget* w) {
-    const QWidget* parent = w->parentWidget();
-    int limit = parent->contentsRect().right() - 2;
-    for (const QWidget* s : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const bool sameRow = s->y() < w->geometry().bottom() && w->y() < s->geometry().bottom();
-        if (s != w && sameRow && s->x() >= w->geometry().right())
-            limit = std::min(limit, s->x() - 2);
-    }
-    return limit - w->x() + 1;
-}
-
-// Makes the widget's font smaller, in quarter points down to 6.5, until width() is at most
-// room. Every new size is a font to load, so the first guess comes from the proportion and
-// only the last steps are tried one by one.
-template <class Width>
-void shrinkFontToFit(QWidget* w, int room, Width width) {
-    QFont f = w->font();
-    if (width() <= room) return;
-    const double guess = std::floor(f.pointSizeF() * room / width() * 4) / 4;
-    if (guess < f.pointSizeF()) {
-        f.setPointSizeF(std::max(6.5, guess));
-        w->setFont(f);
-    }
-    while (width() > room && f.pointSizeF() > 6.5) {
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-        w->setFont(f);
-    }
-}
-
-void fitCaption(QWidget* w) {
-    const int wanted = w->sizeHint().width();
-    if (wanted <= w->width()) return;
-    w->resize(std::max(w->width(), std::min(wanted, roomToTheRight(w))), w->height());
-    shrinkFontToFit(w, w->width(), [w] { return w->sizeHint().width(); });
-}
-
-void fitCaptions(QWidget* container) {
-    for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (qobject_cast<QAbstractButton*>(w) ||
-            (qobject_cast<QLabel*>(w) && !static_cast<QLabel*>(w)->wordWrap()))
-            fitCaption(w);
-}
-
-// The classic tab control keeps its four tabs in one row, with little room around a caption.
-// The style draws the tab shapes; the captions are drawn here, since the style would clip
-// them to its own wider margins.
-class SnugTabBar : public QTabBar {
-  protected:
-    QSize tabSizeHint(int index) const override {
-        return {fontMetrics().horizontalAdvance(tabText(index)) + 12,
-                QTabBar::tabSizeHint(index).height()};
-    }
-
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter p(this);
-        // The current tab last, so that its raised shape lies over its neighbours.
-        for (int k = 0; k < count(); ++k) {
-            const int i = k < currentIndex() ? k : (k == count() - 1 ? currentIndex() : k + 1);
-            QStyleOptionTab opt;
-            initStyleOption(&opt, i);
-            const QString caption = opt.text;
-            opt.text.clear();
-            p.drawControl(QStyle::CE_TabBarTabShape, opt);
-            p.setPen(opt.palette.color(QPalette::WindowText));
-            p.drawText(opt.rect, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
-        }
-    }
-};
-
-class ClassicTabs : public QTabWidget {
-  public:
-    explicit ClassicTabs(QWidget* parent) : QTabWidget(parent) { setTabBar(new SnugTabBar); }
-};
-
-// No scroll buttons: the font gets small enough for all four captions to show whole.
-void fitTabsInOneRow(QTabWidget* tabs) {
-    QTabBar* bar = tabs->tabBar();
-    tabs->setUsesScrollButtons(false);
-    bar->setElideMode(Qt::ElideNone);
-    shrinkFontToFit(bar, tabs->width(), [bar] { return bar->sizeHint().width(); });
-}
 }  // namespace
 
 frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Common(h) {
@@ -250,7 +164,7 @@ void frmd2fe::buildWindowControls() {
     buildMultiplayerTab(pages[1]);
     buildSetupTab(pages[2]);
     buildAboutTab(pages[3]);
-    fitTabsInOneRow(SSTab1);
+    static_cast<ClassicTabs*>(SSTab1)->fitTabsInOneRow();
     fitPagesBelowTabs();
     for (QWidget* page : pages) fitCaptions(page);
     SSTab1->setCurrentIndex(0);
