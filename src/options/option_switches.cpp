@@ -40,7 +40,11 @@ void chkrespawn_Click(frmd2fe& form) {
 
 // The box starts ticked with no fragment stored; any click, ticking or clearing, stores the
 // fragment, and nothing takes it away again.
-void chksound_Click(frmd2fe& form) { form.state.sound = QStringLiteral(" -opl3 -phase"); }
+// The box starts ticked with no fragment, so nothing reaches the line until the user first
+// changes it; from then on the ticked box carries the fragment.
+void chksound_Click(frmd2fe& form) {
+    form.state.sound = form.chksound->isChecked() ? QStringLiteral(" -opl3 -phase") : QString();
+}
 
 void chkusecon_Click(frmd2fe& form) {
     externalFile(form, form.chkusecon, form.state.excon, "User CON files | *.con", " /x");

@@ -58,17 +58,20 @@ TEST_F(OptionSwitchesTest, PlainSwitchesStoreTheirFragmentWhileTicked) {
     }
 }
 
-TEST_F(OptionSwitchesTest, SoundIsStoredByTheFirstClickEitherWayAndStays) {
+TEST_F(OptionSwitchesTest, SoundReachesTheLineOnlyOnceTheUserTicksTheBox) {
     frmd2fe& f = load();
+    // Ticked from the start, yet no fragment until the box is changed.
     EXPECT_TRUE(f.chksound->isChecked());
-    // Setting the state it already has is no click.
-    f.chksound->setChecked(true);
+    f.chksound->setChecked(true);  // the state it already has: no click
     EXPECT_EQ(f.state.sound, "");
     f.chksound->click();
     EXPECT_FALSE(f.chksound->isChecked());
+    EXPECT_EQ(f.state.sound, "");
+    f.chksound->click();
+    EXPECT_TRUE(f.chksound->isChecked());
     EXPECT_EQ(f.state.sound, " -opl3 -phase");
     f.chksound->click();
-    EXPECT_EQ(f.state.sound, " -opl3 -phase");
+    EXPECT_EQ(f.state.sound, "");
 }
 
 TEST_F(OptionSwitchesTest, FileSwitchesAskNothingBeforeAGameIsChosen) {
