@@ -77,11 +77,12 @@ struct Fixture {
         // The settings file lies beside the database, as it does once the launcher is set up.
         QFile settings(QDir(dir.path()).filePath("TARVOLIN.INI"));
         if (!settings.open(QIODevice::WriteOnly)) std::abort();
-        path = playerDatabasePath(host);
+        form = std::make_unique<frmd2fe>(host);
+        form->state.inifile = settings.fileName();
+        path = playerDatabasePath(form->state);
         QFile out(path);
         const QByteArray content = databaseOfProfiles();
         if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size()) std::abort();
-        form = std::make_unique<frmd2fe>(host);
     }
     QTemporaryDir dir;
     BenchHost host;

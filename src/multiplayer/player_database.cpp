@@ -3,13 +3,14 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/launcher_state.h"
 #include "multiplayer/player_record.h"
-#include "platform/host.h"
-#include "settings/settings_location.h"
 
-QString playerDatabasePath(Host& host) {
-    return settingsFolder(host.programFolder()) + QDir::separator() +
-           QStringLiteral("tarvolin.ddb");
+QString playerDatabasePath(const LauncherState& state) {
+    // The folder as the settings file's path holds it: a root keeps its separator, so the join
+    // gives two in a row there, as it always did.
+    const QString folder = QDir::toNativeSeparators(QFileInfo(state.inifile).path());
+    return folder + QDir::separator() + QStringLiteral("tarvolin.ddb");
 }
 
 PlayerDatabaseFile::PlayerDatabaseFile(QString path) : path_(std::move(path)), file_(path_) {}

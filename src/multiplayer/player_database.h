@@ -8,10 +8,12 @@
 
 #include "multiplayer/player_record.h"
 
-class Host;
+struct LauncherState;
 
-// The player database beside the program. This is the one place that knows where it lives.
-QString playerDatabasePath(Host& host);
+// The player database lives beside the settings file, wherever start-up found that to be (the
+// program's folder, or the user's configuration folder for an installed launcher). This is
+// the one place that knows where it lives.
+QString playerDatabasePath(const LauncherState& state);
 
 // Bytes to put at an offset of the database.
 struct RecordWrite {

@@ -78,7 +78,7 @@ void reportDatabaseFault(frmd2fe& form, const QString& message) {
 }
 
 void btnsavem_Click(frmd2fe& form) {
-    PlayerDatabaseFile db(playerDatabasePath(form.host));
+    PlayerDatabaseFile db(playerDatabasePath(form.state));
     if (!db.load(true)) {
         reportDatabaseFault(form, db.message());
         return;
@@ -121,7 +121,7 @@ void btnsavem_Click(frmd2fe& form) {
 }
 
 void cboname_Click(frmd2fe& form) {
-    PlayerDatabaseFile db(playerDatabasePath(form.host));
+    PlayerDatabaseFile db(playerDatabasePath(form.state));
     if (!db.load(false)) {
         reportDatabaseFault(form, db.message());
         return;

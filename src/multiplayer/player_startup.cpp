@@ -8,7 +8,7 @@
 #include "multiplayer/player_profile.h"
 
 void loadPlayerNames(frmd2fe& form) {
-    PlayerDatabaseFile db(playerDatabasePath(form.host));
+    PlayerDatabaseFile db(playerDatabasePath(form.state));
     if (db.load(false)) {
         // The list takes the names straight from the bytes just read: a database can hold many
         // thousand profiles, and making an item and a text for each would cost far more than
