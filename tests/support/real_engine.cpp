@@ -24,19 +24,16 @@ RealEngine::RealEngine() {
         missing_ = "Xvfb is not installed";
     if (!missing_.isEmpty()) return;
 
-    // A display number of this process's own.
-    const int display = 100 + getpid() % 400;
-    if (!QProcess::startDetached(
-            xvfb, {QString(":%1").arg(display), "-screen", "0", "640x480x24", "-nolisten", "tcp"},
-            {}, &xvfb_)) {
-        missing_ = "Xvfb could not be started";
-        return;
-    }
-    const QString socket = QString("/tmp/.X11-unix/X%1").arg(display);
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(socket) && t.elapsed() < 10000) QThread::msleep(20);
-    if (!QFile::exists(socket)) {
+    // Xvfb picks a free display itself and writes its number once it accepts connections,
+    // so tests running side by side never share one.
+    xvfb_ = std::make_unique<QProcess>();
+    xvfb_->start(xvfb, {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"});
+    QByteArray number;
+    while (!number.contains('\n') && xvfb_->waitForReadyRead(10000))
+        number += xvfb_->readAllStandardOutput();
+    bool ok = false;
+    const int display = number.trimmed().toInt(&ok);
+    if (!ok) {
         missing_ = "Xvfb did not come up";
         return;
     }
@@ -46,7 +43,10 @@ RealEngine::RealEngine() {
 }
 
 RealEngine::~RealEngine() {
-    if (xvfb_ > 0) ::kill(static_cast<pid_t>(xvfb_), SIGTERM);
+    if (xvfb_) {
+        xvfb_->terminate();
+        xvfb_->waitForFinished(5000);
+    }
     if (oldDisplay_.isEmpty())
         qunsetenv("DISPLAY");
     else

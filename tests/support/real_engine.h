@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 // Runs the distribution's Doom engine (chocolate-doom, with the Freedoom IWAD it finds by
 // itself) on a virtual X display, for tests that start the real thing.
@@ -25,7 +27,7 @@ class RealEngine {
   private:
     QString missing_;
     QString engine_;
-    qint64 xvfb_ = 0;
+    std::unique_ptr<QProcess> xvfb_;
     QByteArray oldDisplay_;
 };
 
