@@ -23,28 +23,17 @@
 #include <vector>
 
 #include "app/frmd2fe.h"
+#include "bench_host.h"
 #include "multiplayer/player_database.h"
 #include "multiplayer/player_profile.h"
 #include "multiplayer/player_record.h"
 #include "multiplayer/player_startup.h"
-#include "platform/desktop_host.h"
 #include "ratio_reporter.h"
 
 namespace {
 
 constexpr int kRecords = 100000;
 constexpr qint64 kFileSize = qint64(kRecords) * PlayerRecord::kSize;
-
-// The desktop host with its files in a folder of the benchmark's own.
-class BenchHost : public DesktopHost {
-  public:
-    explicit BenchHost(QString folder) : DesktopHost({}), folder_(std::move(folder)) {}
-    QString programFolder() override { return folder_; }
-    void EndProgram() override {}
-
-  private:
-    QString folder_;
-};
 
 // Names of every length up to the field's, some sharing a stem, each profile unique by its
 // number; the other fields drawn from the tab's own lists.

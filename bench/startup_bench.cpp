@@ -9,27 +9,16 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
 
 #include "app/frmd2fe.h"
-#include "platform/desktop_host.h"
+#include "bare_window.h"
+#include "bench_host.h"
 #include "ratio_reporter.h"
 
 namespace {
-
-// The desktop host with its files in a folder of the benchmark's own.
-class BenchHost : public DesktopHost {
-  public:
-    explicit BenchHost(QString folder) : DesktopHost({}), folder_(std::move(folder)) {}
-    QString programFolder() override { return folder_; }
-    void EndProgram() override {}
-
-  private:
-    QString folder_;
-};
 
 QTemporaryDir* programDir;
 const char* self;
@@ -44,10 +33,7 @@ void showMainWindow(Host& host) {
 
 void showBareWindow() {
     QMainWindow window;
-    auto* tabs = new QTabWidget;
-    for (const char* t : {"External Map Selection", "Multiplayer", "Setup", "About"})
-        tabs->addTab(new QWidget, t);
-    window.setCentralWidget(tabs);
+    buildBareWindow(window);
     window.show();
     QCoreApplication::processEvents();
     benchmark::DoNotOptimize(window.winId());

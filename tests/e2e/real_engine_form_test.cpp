@@ -4,10 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 
 #include "platform/dir_list.h"
 #include "platform/file_list.h"
 #include "support/form_fixture.h"
+#include "support/process_guards.h"
 #include "support/real_engine.h"
 
 namespace {
@@ -15,16 +17,15 @@ namespace {
 class RealEngineFormTest : public FormTest {
   protected:
     RealEngine engine;
-    QString gameDir, levelDir, level, output, oldFolder;
-    QByteArray oldHome;
+    QString gameDir, levelDir, level, output;
+    const QString oldFolder = QDir::currentPath();
+    std::optional<EnvironmentGuard> home;
 
     void SetUp() override {
         FormTest::SetUp();
         if (!engine.missing().isEmpty()) GTEST_SKIP() << engine.missing().toStdString();
-        oldFolder = QDir::currentPath();
-        oldHome = qgetenv("HOME");
         // The engine keeps its configuration under HOME.
-        qputenv("HOME", QFile::encodeName(workDir.path()));
+        home.emplace("HOME", QFile::encodeName(workDir.path()));
         gameDir = makeDir("game dir");
         levelDir = makeDir("levels dir");
         level = levelDir + "/test level.wad";
@@ -39,7 +40,7 @@ class RealEngineFormTest : public FormTest {
     void TearDown() override {
         RealEngine::stopEngines(workDir.path());
         QDir::setCurrent(oldFolder);
-        qputenv("HOME", oldHome);
+        home.reset();
         FormTest::TearDown();
     }
 

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "support/form_fixture.h"
+#include "multiplayer/player_database_fixture.h"
 
 namespace {
 
@@ -22,22 +22,7 @@ QByteArray record(const QByteArray& name, const QByteArray& nick, char spare = '
     return r;
 }
 
-class PlayerDatabaseContentTest : public FormTest {
-  protected:
-    QString dbPath() const { return programDir.filePath("tarvolin.ddb"); }
-    QByteArray db() const { return readFile(dbPath()); }
-
-    QStringList names() const {
-        QStringList list;
-        for (int i = 0; i < form->cboname->count(); ++i) list << form->cboname->itemText(i);
-        return list;
-    }
-
-    void pick(int index) {
-        form->cboname->setCurrentIndex(index);
-        emit form->cboname->activated(index);
-    }
-};
+using PlayerDatabaseContentTest = PlayerDatabaseTest;
 
 struct OddName {
     const char* what;

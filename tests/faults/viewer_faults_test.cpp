@@ -4,37 +4,12 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
-#include "app/frmreadtxt.h"
 #include "faults/ordinary_user.h"
-#include "platform/file_list.h"
-#include "support/form_fixture.h"
+#include "viewer/viewer_fixture.h"
 
 namespace {
 
-class ViewerFaultsTest : public FormTest {
-  protected:
-    QString levels;
-
-    void SetUp() override {
-        FormTest::SetUp();
-        levels = makeDir("levels");
-    }
-
-    void pick(const QString& name) {
-        if (form->File2->path() != levels) {
-            ASSERT_TRUE(form->File2->setPath(levels));
-        }
-        const int row = form->File2->indexOf(name);
-        ASSERT_GE(row, 0) << name.toStdString();
-        form->File2->setCurrentRow(row);
-    }
-
-    frmreadtxt* viewer() const { return form->viewerIfOpen(); }
-    QString shownText() const { return viewer() ? viewer()->txtfile->toPlainText() : "(none)"; }
-    static void deleteClosedWindows() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-};
+using ViewerFaultsTest = ViewerFormTest;
 
 TEST_F(ViewerFaultsTest, AFileWithoutReadPermissionIsNamedAndTheNextOneShows) {
     if (ranAsOrdinaryUser()) return;
@@ -70,7 +45,7 @@ TEST_F(ViewerFaultsTest, AViewerClosedButNotYetGoneIsReplacedAndTheNewOneStays) 
     ASSERT_FALSE(shown.isNull());
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(shown->windowTitle(), "Reading " + levels + "/b.txt");
-    deleteClosedWindows();
+    letClosedWindowsGo();
     ASSERT_FALSE(shown.isNull()) << "the new viewer outlives the old one's deletion";
     EXPECT_EQ(viewer(), shown.data());
     EXPECT_TRUE(shown->isVisible());
@@ -88,7 +63,7 @@ TEST_F(ViewerFaultsTest, AViewerClosedButNotYetGoneIsReplacedAndTheNewOneStays) 
     QPointer<frmreadtxt> waiting = viewer();
     form.reset();
     EXPECT_TRUE(waiting.isNull());
-    deleteClosedWindows();
+    letClosedWindowsGo();
     EXPECT_TRUE(host.messages.empty());
 }
 

@@ -17,19 +17,9 @@
 
 #include "app/launcher_state.h"
 #include "settings/profile_file.h"
+#include "support/file_bytes.h"
 
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& content) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(content), content.size());
-}
 
 // Everything in a folder, so a test can see that no temporary file was left behind.
 QStringList entriesOf(const QString& folder) {

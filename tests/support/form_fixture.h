@@ -10,6 +10,7 @@
 
 #include "app/frmd2fe.h"
 #include "support/fake_host.h"
+#include "support/file_bytes.h"
 
 // The real main window against the scripted host, with a temporary program folder (where the
 // settings file and the player database live) and a temporary folder for games and levels.
@@ -56,13 +57,8 @@ class FormTest : public ::testing::Test {
     }
 
     static void writeFile(const QString& path, const QByteArray& content) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-        f.write(content);
+        writeBytes(path, content);
     }
 
-    static QByteArray readFile(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray readFile(const QString& path) { return readBytes(path); }
 };

@@ -2,13 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QPlainTextEdit>
-
-#include "app/frmreadtxt.h"
-#include "platform/file_list.h"
-#include "support/form_fixture.h"
+#include "viewer/viewer_fixture.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,38 +14,7 @@ TEST(ViewerPath, AddsTheSeparatorOnlyWhenTheFolderLacksOne) {
     EXPECT_EQ(viewerPath("/", "readme.txt", '/'), "/readme.txt");
 }
 
-class TextViewerTest : public FormTest {
-  protected:
-    void SetUp() override {
-        FormTest::SetUp();
-        levels = makeDir("levels");
-    }
-
-    // Lists the level folder's text files and picks one, as a click does.
-    void pick(const QString& name) {
-        if (form->File2->path() != levels) {
-            ASSERT_TRUE(form->File2->setPath(levels));
-        }
-        const int row = form->File2->indexOf(name);
-        ASSERT_GE(row, 0) << name.toStdString();
-        form->File2->setCurrentRow(row);
-    }
-
-    void press(QWidget* w, int key) {
-        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &down);
-    }
-
-    // A closed viewer goes away once the event loop has had its turn.
-    void letClosedWindowsGo() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    frmreadtxt* viewer() const { return form->viewerIfOpen(); }
-    QString shownText() const { return viewer()->txtfile->toPlainText(); }
-
-    QString levels;
-};
+using TextViewerTest = ViewerFormTest;
 
 TEST_F(TextViewerTest, PickingAFileShowsItUnderItsPath) {
     makeFile("levels/aliens.txt", "Aliens TC\r\nby Justin Fisher\r\n");
