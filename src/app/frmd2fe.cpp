@@ -29,7 +29,8 @@
 
 namespace {
 constexpr int kClientWidth = 8985;
-constexpr int kClientHeight = 4635;
+// One row below the classic window's 4635 twips holds the network address and port.
+constexpr int kClientHeight = 5040;
 constexpr int kMarqueeStart = 9000;
 
 // The frames that take the menu bar's colour, with black text.
@@ -152,7 +153,7 @@ void frmd2fe::buildWindowControls() {
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &frmd2fe::Timer1_Timer);
 
-    SSTab1 = placeControl<ClassicTabs>(surface, "SSTab1", 0, 0, 4215, 4575);
+    SSTab1 = placeControl<ClassicTabs>(surface, "SSTab1", 0, 0, 4215, 4980);
     const char* tabs[] = {"External Map Selection", "Multiplayer", "Setup", "About"};
     QWidget* pages[4];
     for (int i = 0; i < 4; ++i) {
@@ -311,9 +312,18 @@ void frmd2fe::buildMultiplayerTab(QWidget* page) {
     Label7 = caption("Label7", "Play", 2580);
     cboplaytype = combo(page, "cboplaytype", {"Deathmatch", "Co-Op", "Altdeath"}, "Play", 1440,
                         2580, 2415, 315);
+    Label15 = caption("Label15", "Address:", 4560);
+    txtaddress = textBox(page, "txtaddress", "", "Address:", 1440, 4560, 1335, 285);
+    whiteField(txtaddress);
+    txtaddress->setPlaceholderText("this computer hosts");
+    Label16 = label(page, "Label16", "Port:", 2880, 4560, 435, 255);
+    Label16->setFont(bold);
+    txtport = textBox(page, "txtport", "2342", "Port:", 3360, 4560, 495, 285);
+    whiteField(txtport);
     const std::pair<QLabel*, QWidget*> buddies[] = {
-        {Label3, cboname}, {Label4, txtnick},  {Label6, cboconnect}, {Label10, cbonodes},
-        {Label11, cbocom}, {Label8, txtphone}, {Label7, cboplaytype}};
+        {Label3, cboname},     {Label4, txtnick},     {Label6, cboconnect},
+        {Label10, cbonodes},   {Label11, cbocom},     {Label8, txtphone},
+        {Label7, cboplaytype}, {Label15, txtaddress}, {Label16, txtport}};
     for (const auto& [lbl, field] : buddies) lbl->setBuddy(field);
     btnsavem = button(page, "btnsavem", "Save Deathmatch Database", 120, 3120, 3975, 375);
     btnplay = button(page, "btnplay", "Run Doom Multiplayer", 120, 3600, 3975, 375);

@@ -120,6 +120,11 @@ class frmd2fe : public QMainWindow {
     QLineEdit* txtphone;
     QLabel* Label7;
     QComboBox* cboplaytype;
+    // Where a network game through DOSBox or a native engine's internet game meets.
+    QLabel* Label15;
+    QLineEdit* txtaddress;
+    QLabel* Label16;
+    QLineEdit* txtport;
     QPushButton* btnsavem;
     QPushButton* btnplay;
     QPushButton* btnbuildmulti;

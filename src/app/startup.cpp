@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/frmd2fe.h"
+#include "multiplayer/network_endpoint.h"
 #include "multiplayer/player_startup.h"
 #include "platform/host.h"
 #include "platform/program_start.h"
@@ -41,5 +42,6 @@ bool runStartup(frmd2fe& form) {
     }
     if (isBuildEngineSection(defaultGame)) s.gametype = "duke";
     loadPlayerNames(form);
+    loadNetworkEndpoint(form);
     return true;
 }

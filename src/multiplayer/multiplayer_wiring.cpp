@@ -3,12 +3,20 @@
 
 #include "app/frmd2fe.h"
 #include "app/wiring.h"
+#include "multiplayer/network_endpoint.h"
 #include "multiplayer/network_launch.h"
 #include "multiplayer/player_profile.h"
+#include "platform/host.h"
 
 void wireMultiplayer(frmd2fe& form) {
-    QObject::connect(form.btnsavem, &QPushButton::clicked, &form,
-                     [&form] { btnsavem_Click(form); });
+    QObject::connect(form.btnsavem, &QPushButton::clicked, &form, [&form] {
+        btnsavem_Click(form);
+        QString reason;
+        if (!saveNetworkEndpoint(form, &reason))
+            form.host.MessageBox(QStringLiteral("The settings could not be saved in %1: %2")
+                                     .arg(form.state.inifile, reason),
+                                 Buttons::Ok, QStringLiteral("Tarvolin"));
+    });
     // Only a pick from the list recalls a profile; typing a name does not.
     QObject::connect(form.cboname, &QComboBox::activated, &form,
                      [&form](int) { cboname_Click(form); });

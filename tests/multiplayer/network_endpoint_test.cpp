@@ -1,0 +1,81 @@
+#include "multiplayer/network_endpoint.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "support/form_fixture.h"
+
+namespace {
+
+struct EndpointCase {
+    const char* address;
+    const char* port;
+    bool accepted;
+    const char* host;
+    int value;
+};
+
+TEST(NetworkEndpoint, AcceptsHostsAndPortsAndRefusesTheRest) {
+    const EndpointCase cases[] = {
+        {"", "2342", true, "", 2342},
+        {"  127.0.0.1 ", "1024", true, "127.0.0.1", 1024},
+        {"game-host.example.org", "65535", true, "game-host.example.org", 65535},
+        {"::1", "5000", true, "::1", 5000},
+        {"", "1023", false, "", 0},
+        {"", "65536", false, "", 0},
+        {"", "", false, "", 0},
+        {"", "+2342", false, "", 0},
+        {"", "23 42", false, "", 0},
+        {"host;rm", "2342", false, "", 0},
+        {"-connect", "2342", false, "", 0},
+        {"two words", "2342", false, "", 0},
+        {"a..b", "2342", false, "", 0},
+        {"\"x\"", "2342", false, "", 0},
+    };
+    for (const EndpointCase& c : cases) {
+        QString error;
+        const auto endpoint = parseNetworkEndpoint(c.address, c.port, &error);
+        ASSERT_EQ(endpoint.has_value(), c.accepted) << c.address << " " << c.port;
+        if (endpoint) {
+            EXPECT_EQ(endpoint->host, QString(c.host));
+            EXPECT_EQ(endpoint->port, c.value);
+            EXPECT_EQ(endpoint->hosting(), QString(c.host).isEmpty());
+        } else {
+            EXPECT_FALSE(error.isEmpty());
+        }
+    }
+}
+
+class NetworkEndpointForm : public FormTest {};
+
+TEST_F(NetworkEndpointForm, ASettingsFileWithoutTheSectionShowsTheDefaultsAndKeepsItsBytes) {
+    const QByteArray ini = "[StartUp]\r\nDefaultGame=nogame\r\n";
+    writeIni(ini);
+    frmd2fe& f = load();
+    EXPECT_EQ(f.txtaddress->text(), "");
+    EXPECT_EQ(f.txtport->text(), "2342");
+    f.btnsavem->click();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(readFile(iniPath()), ini);
+}
+
+TEST_F(NetworkEndpointForm, TheBoxesAreSavedWithTheProfileAndShownAtTheNextStart) {
+    writeIni("[StartUp]\r\nDefaultGame=nogame\r\n");
+    {
+        frmd2fe& f = load();
+        f.txtaddress->setText("192.168.7.2");
+        f.txtport->setText("5029");
+        f.btnsavem->click();
+    }
+    EXPECT_EQ(readFile(iniPath()),
+              "[StartUp]\r\nDefaultGame=nogame\r\n[Network]\r\nAddress=192.168.7.2\r\n"
+              "Port=5029\r\n");
+    form.reset();
+    frmd2fe& again = load();
+    EXPECT_EQ(again.txtaddress->text(), "192.168.7.2");
+    EXPECT_EQ(again.txtport->text(), "5029");
+}
+
+}  // namespace
