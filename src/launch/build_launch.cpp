@@ -6,6 +6,7 @@
 #include "app/frmd2fe.h"
 #include "launch/launch_lines.h"
 #include "launch/level_browser.h"
+#include "launch/level_check.h"
 #include "launch/one_shot_options.h"
 #include "platform/host.h"
 #include "platform/program_start.h"
@@ -16,6 +17,7 @@ void RunBuildEngine(frmd2fe& form) {
         form.host.MessageBox("You have not chosen a game.", Buttons::Ok, "Tarvolin");
         return;
     }
+    if (!selectedLevelsPresent(form, "MAP")) return;
     s.wad += levelEntries(selectedLevels(form), "MAP", QDir::separator());
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
     form.minimize();

@@ -4,6 +4,7 @@
 
 #include "app/frmd2fe.h"
 #include "launch/launch_lines.h"
+#include "launch/level_check.h"
 #include "launch/one_shot_options.h"
 #include "launch/wad_list.h"
 #include "platform/host.h"
@@ -46,7 +47,7 @@ void RunDoomEngine(frmd2fe& form) {
     const LauncherState& s = form.state;
     if (s.gameexe == "nogame" || s.gamedir.isEmpty())
         form.host.MessageBox("You have not chosen a game.", Buttons::Ok, "Tarvolin");
-    else
+    else if (selectedLevelsPresent(form, "WAD"))
         startDoomGame(form);
     // Shown and active, but a minimised window stays minimised.
     form.show();

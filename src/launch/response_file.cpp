@@ -8,6 +8,7 @@
 #include "app/frmd2fe.h"
 #include "launch/doom_launch.h"
 #include "launch/launch_lines.h"
+#include "launch/level_check.h"
 #include "launch/wad_list.h"
 #include "platform/file_list.h"
 #include "platform/host.h"
@@ -45,6 +46,7 @@ void SaveResponseFile(frmd2fe& form) {
         tellNoGame(form);
         return;
     }
+    if (!selectedLevelsPresent(form, "WAD")) return;
     FindWads(form);
     const QString path = s.gamedir + QDir::separator() + form.txtresname->text();
     QString reason;

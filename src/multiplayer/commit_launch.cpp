@@ -4,6 +4,7 @@
 
 #include "app/frmd2fe.h"
 #include "launch/level_browser.h"
+#include "launch/level_check.h"
 #include "launch/one_shot_options.h"
 #include "multiplayer/network_launch.h"
 #include "multiplayer/network_lines.h"
@@ -51,6 +52,7 @@ void btnbuildmulti_Click(frmd2fe& form) {
     if (refuseGame(form)) return;
     const PlayerProfile profile = profileFromForm(form);
     if (refuseConnection(form, profile)) return;
+    if (!selectedLevelsPresent(form, "MAP")) return;
     LauncherState& s = form.state;
     s.wad += levelEntries(selectedLevels(form), "MAP", QDir::separator());
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);

@@ -4,6 +4,7 @@
 
 #include "app/frmd2fe.h"
 #include "launch/level_browser.h"
+#include "launch/level_check.h"
 #include "launch/one_shot_options.h"
 #include "multiplayer/network_launch.h"
 #include "multiplayer/network_lines.h"
@@ -62,6 +63,7 @@ void btnplay_Click(frmd2fe& form) {
         form.host.MessageBox(kChooseConnection, Buttons::Ok, QStringLiteral("Tarvolin"));
         return;
     }
+    if (!selectedLevelsPresent(form, "WAD")) return;
     LauncherState& s = form.state;
     s.wad += levelEntries(selectedLevels(form), "WAD", QDir::separator());
     if (!s.wad.isEmpty()) s.wad = " -file " + s.wad;

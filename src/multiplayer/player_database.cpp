@@ -33,6 +33,15 @@ bool PlayerDatabaseFile::load(bool forWriting) {
                        .arg(QDir::toNativeSeparators(path_));
         return false;
     }
+    if (forWriting) {
+        lock_.emplace(path_);
+        QString reason;
+        if (!lock_->acquire(&reason)) {
+            message_ = QStringLiteral("The player database %1 can not be written: %2")
+                           .arg(QDir::toNativeSeparators(path_), reason);
+            return false;
+        }
+    }
     const QIODevice::OpenMode mode = forWriting || !info.exists()
                                          ? QIODevice::ReadWrite | QIODevice::Unbuffered
                                          : QIODevice::ReadOnly | QIODevice::Unbuffered;

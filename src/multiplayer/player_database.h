@@ -4,9 +4,11 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "multiplayer/player_record.h"
+#include "platform/file_write_lock.h"
 
 struct LauncherState;
 
@@ -29,7 +31,9 @@ class PlayerDatabaseFile {
     explicit PlayerDatabaseFile(QString path);
 
     // Reading only needs read access, so a write-protected database still lists and recalls
-    // its profiles; a save asks for write access.
+    // its profiles; a save asks for write access, and takes the database's write lock before
+    // it reads, holding it until the file is closed: another launcher's save waits, and what
+    // this one reads is the file as the last save left it.
     bool load(bool forWriting);
 
     const QByteArray& bytes() const { return bytes_; }
@@ -49,6 +53,7 @@ class PlayerDatabaseFile {
     void restore(const std::vector<RecordWrite>& done);
 
     QString path_;
+    std::optional<FileWriteLock> lock_;  // declared first, so the file closes before unlocking
     QFile file_;
     QByteArray bytes_;
     QString message_;

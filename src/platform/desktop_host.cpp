@@ -7,11 +7,10 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
-#include <optional>
 
-#include "app/centering.h"
 #include "platform/ini_legacy_store.h"
 #include "platform/process.h"
+#include "platform/work_area.h"
 
 QString qtFileFilter(const QString& classicFilter) {
     const qsizetype bar = classicFilter.indexOf('|');
@@ -56,30 +55,10 @@ QString DesktopHost::chooseSaveFile(const QString& title, const QString& filter)
 
 void DesktopHost::openWithShell(const QUrl& url) { QDesktopServices::openUrl(url); }
 
-namespace {
-// The desktop reports the part of the screen its panels leave free. A panel along one side is
-// the task bar of the classic rule, in screen coordinates.
-std::optional<QRect> taskbarBeside(const QRect& screen, const QRect& free) {
-    const int w = screen.width(), h = screen.height();
-    if (free.width() == w && free.height() < h) {
-        const int bar = h - free.height();
-        return free.top() > screen.top() ? QRect(0, 0, w, bar) : QRect(0, h - bar, w, bar);
-    }
-    const int bar = w - free.width();
-    return free.left() > screen.left() ? QRect(0, 0, bar, h) : QRect(w - bar, 0, bar, h);
-}
-}  // namespace
-
 WorkArea DesktopHost::workArea() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
-    const QRect all = screen->geometry(), free = screen->availableGeometry();
-    const bool oneSide = free.width() == all.width() || free.height() == all.height();
-    // Panels on more than one side: what they leave free is the area.
-    if (!oneSide) return {free.width(), free.height()};
-    const std::optional<QRect> bar = free == all ? std::nullopt : taskbarBeside(all, free);
-    const QRect area = workAreaBesideTaskbar(all.width(), all.height(), bar);
-    return {area.width(), area.height()};
+    return workAreaOfScreen(screen->geometry(), screen->availableGeometry());
 }
 
 QString DesktopHost::programFolder() {

@@ -11,10 +11,14 @@ class frmd2fe;
 struct GameLocation {
     QString nameofexe;    // folder, separator, program name
     QString dirofexe;     // the folder
-    QString driveofexe;   // its first three characters ("C:\")
+    QString driveofexe;   // its drive: the first three characters ("C:\"); "/" with one tree
     QString diroflevels;  // the folder and one separator
 };
 GameLocation gameLocation(const QString& folder, const QString& fileName, QChar separator);
+// The drive a folder is on: its first three characters with the backslash separator, else the
+// root of the one file tree. Settings written by older copies hold the first three
+// characters there too ("/us"); the drive list takes such a text for the root.
+QString driveOfFolder(const QString& folder, QChar separator);
 
 // "Save Current Game": the chosen game's program, folder and drive.
 void btnsave_Click(frmd2fe& form);

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "platform/file_write_lock.h"
+#include "platform/replace_file.h"
 
 namespace {
 
@@ -32,20 +34,6 @@ bool fail(QString* reason, const QString& text) {
     return false;
 }
 
-bool replaceFile(const QString& file, const QByteArray& content, QString* reason) {
-    const QString shown = QDir::toNativeSeparators(file);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(reason, QStringLiteral("Cannot write %1: %2").arg(shown, out.errorString()));
-    if (out.write(content) != content.size()) {
-        out.cancelWriting();
-        return fail(reason, QStringLiteral("Cannot write %1: %2").arg(shown, out.errorString()));
-    }
-    if (!out.commit())
-        return fail(reason, QStringLiteral("Cannot replace %1: %2").arg(shown, out.errorString()));
-    return true;
-}
-
 }  // namespace
 
 QString readProfileString(const QString& file, const QString& section, const QString& key,
@@ -56,26 +44,44 @@ QString readProfileString(const QString& file, const QString& section, const QSt
         profileValue(content, section.toLocal8Bit(), key.toLocal8Bit(), def.toLocal8Bit()));
 }
 
-bool writeProfileString(const QString& file, const QString& section, const QString& key,
-                        const QString& value, QString* reason) {
+namespace {
+
+// Why the file can not take a write, or the empty text.
+QString unwritable(const QString& file) {
     const QString shown = QDir::toNativeSeparators(file);
     const QFileInfo info(file);
     if (!info.absoluteDir().exists())
-        return fail(reason, QStringLiteral("The folder of %1 does not exist").arg(shown));
-    if (info.isDir()) return fail(reason, QStringLiteral("%1 is a folder").arg(shown));
-    const bool exists = info.exists();
-    if (exists && !info.isFile())
-        return fail(reason, QStringLiteral("%1 is not a plain file").arg(shown));
-    if (exists && !isWritableFile(info))
-        return fail(reason, QStringLiteral("%1 is read-only").arg(shown));
+        return QStringLiteral("The folder of %1 does not exist").arg(shown);
+    if (info.isDir()) return QStringLiteral("%1 is a folder").arg(shown);
+    if (info.exists() && !info.isFile()) return QStringLiteral("%1 is not a plain file").arg(shown);
+    if (info.exists() && !isWritableFile(info)) return QStringLiteral("%1 is read-only").arg(shown);
+    return {};
+}
 
+// Under the lock: the file as it is now, another copy's last change included.
+bool changeLockedFile(const QString& file, const QString& section, const QString& key,
+                      const QString& value, QString* reason) {
+    if (const QString why = unwritable(file); !why.isEmpty()) return fail(reason, why);
+    const bool exists = QFileInfo::exists(file);
     QByteArray content;
     if (exists && !readPlainFile(file, &content))
-        return fail(reason, QStringLiteral("Cannot read %1").arg(shown));
+        return fail(reason, QStringLiteral("Cannot read %1").arg(QDir::toNativeSeparators(file)));
     const auto updated =
         profileWithValue(content, section.toLocal8Bit(), key.toLocal8Bit(), value.toLocal8Bit());
     if (!updated)
         return fail(reason, QStringLiteral("The setting holds a line break: not written"));
     if (exists && *updated == content) return true;
-    return replaceFile(file, *updated, reason);
+    return replaceFileAtomically(file, *updated, reason);
+}
+
+}  // namespace
+
+bool writeProfileString(const QString& file, const QString& section, const QString& key,
+                        const QString& value, QString* reason) {
+    // What can be told without the lock is told without making a lock file.
+    if (const QString why = unwritable(file); !why.isEmpty()) return fail(reason, why);
+    FileWriteLock lock(file);
+    if (!lock.acquire(reason)) return false;
+    removeLeftoverTemporaries(file);
+    return changeLockedFile(file, section, key, value, reason);
 }

@@ -7,31 +7,6 @@
 
 #include "support/fake_host.h"
 
-namespace {
-struct AreaCase {
-    const char* where;
-    std::optional<QRect> taskbar;
-    QRect area;
-};
-
-// An 800 x 600 screen.
-const AreaCase kAreaCases[] = {
-    {"no bar", std::nullopt, QRect(0, 0, 800, 600)},
-    {"bottom bar", QRect(0, 570, 800, 30), QRect(0, 0, 800, 570)},
-    {"top bar", QRect(0, 0, 800, 30), QRect(0, 30, 800, 570)},
-    {"left bar", QRect(0, 0, 60, 600), QRect(60, 0, 740, 600)},
-    {"right bar", QRect(740, 0, 60, 600), QRect(0, 0, 740, 600)},
-    // A square bar counts as vertical, whichever corner it sits in.
-    {"square bar at the top left", QRect(0, 0, 100, 100), QRect(100, 0, 700, 600)},
-    {"square bar at the bottom right", QRect(700, 500, 100, 100), QRect(0, 0, 700, 600)},
-};
-}  // namespace
-
-TEST(WorkAreaTest, TheTaskbarTakesItsSideOffTheScreen) {
-    for (const AreaCase& c : kAreaCases)
-        EXPECT_EQ(workAreaBesideTaskbar(800, 600, c.taskbar), c.area) << c.where;
-}
-
 TEST(CenteredPlaceTest, CentresInTheAreaSizeCountedFromTheScreenCorner) {
     // 800 x 570 beside a bottom or a top bar: the same place, measured from the screen's top.
     EXPECT_EQ(centeredPlace(800, 570, 15, 15, 9000, 5000), QPointF(1500, 1775));

@@ -43,17 +43,19 @@ TEST_F(VanishedFolderTest, ALevelFolderRemovedWhileShownIsNamedAndTheListsGoOn) 
     frmd2fe& f = chooseGame("doom2", {"a.wad", "a.txt"}, "levels");
     ASSERT_TRUE(QDir(levels).removeRecursively());
 
-    // A double click on the level still listed, and the run button: the game is started as
-    // asked (the game tells of its missing file), then re-reading the list names the folder.
-    clicks::doubleClick(f.File1, rowOf(f.File1, "a.wad"));
-    ASSERT_EQ(host.starts.size(), 1u);
-    EXPECT_TRUE(host.starts[0].commandLine.contains(" -file " + levels + "/a.wad "));
-    expectFolderNamed(levels);
-    EXPECT_EQ(items(f.File1), QStringList{"a.wad"}) << "the list stays as it was";
-    f.btnrun->click();
-    ASSERT_EQ(host.starts.size(), 2u);
-    EXPECT_EQ(host.starts[1].commandLine, host.starts[0].commandLine);
-    expectFolderNamed(levels);
+    // A double click on the level still listed, and the run button: the file is named and
+    // nothing starts; the list stays as it was.
+    for (const auto& launch :
+         {std::function<void()>([&] { clicks::doubleClick(f.File1, rowOf(f.File1, "a.wad")); }),
+          std::function<void()>([&] { f.btnrun->click(); })}) {
+        launch();
+        EXPECT_TRUE(host.starts.empty());
+        const QStringList texts = host.messageTexts();
+        EXPECT_EQ(texts.filter("The level file " + levels + "/a.wad can not be found").size(), 1)
+            << texts.join('\n').toStdString();
+        host.messages.clear();
+        EXPECT_EQ(items(f.File1), QStringList{"a.wad"});
+    }
 
     // Opening the folder itself says so; the folder above opens, and the file lists follow.
     f.Dir1->open(rowOfFolder(levels));

@@ -159,3 +159,20 @@ TEST_F(GameSelectionTest, NoLeavesNoGameChosenAndTheWindowAsItWas) {
     f.optblood->click();
     EXPECT_EQ(host.messages.size(), 2u);
 }
+
+namespace {
+// An older copy stored the first three characters of the game's folder as its drive.
+TEST_F(GameSelectionTest, AnOldDriveTextLikeSlashUsSelectsTheRoot) {
+    const QString dir = makeDir("games/doom2");
+    writeIni("[doom2]\r\nnameofexe=" + dir.toUtf8() + "/doom2.exe\r\ndirofexe=" + dir.toUtf8() +
+             "\r\ndriveofexe=/us\r\n");
+    frmd2fe& f = load();
+    f.Drive1->addItem(workDir.path());
+    f.Drive1->setCurrentIndex(f.Drive1->count() - 1);
+    ASSERT_EQ(f.Drive1->itemText(0), "/");
+    f.optdoom2->click();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(f.state.gamedir, dir);
+    EXPECT_EQ(f.Drive1->drive(), "/");
+}
+}  // namespace

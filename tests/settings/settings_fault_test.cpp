@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -162,6 +163,11 @@ QByteArray wellUsedSettings() {
     return out;
 }
 
+QStringList besideTheFile(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
 // Reads the writer's round numbers until it has finished the given round.
 bool waitForRound(QProcess& writer, int round) {
     for (;;) {
@@ -197,6 +203,7 @@ TEST(SettingsWriteKilled, FileAlwaysHoldsTheOldOrTheNewValueOfEachKey) {
     ASSERT_TRUE(possible.contains(original));
 
     QRandomGenerator random(20240617);
+    int killsWithLeftovers = 0;
     LauncherState state;
     state.inifile = file;
     for (int kill = 0; kill < 30; ++kill) {
@@ -222,7 +229,27 @@ TEST(SettingsWriteKilled, FileAlwaysHoldsTheOldOrTheNewValueOfEachKey) {
         const QString readExe = ReadSetting(state, "hexen", "nameofexe", "nogame");
         EXPECT_TRUE(readExe == QLatin1String(exe[0]) || readExe == QLatin1String(exe[1]));
         EXPECT_EQ(ReadSetting(state, "doom2", "nameofexe", "nogame"), "C:\\DOOM2\\DOOM2.EXE");
+
+        // The next save, once the killed one's leftovers are old enough that no writer can
+        // still be at work on them, takes over its lock and leaves nothing of it behind.
+        const QStringList left = besideTheFile(dir.path());
+        if (left.size() > 1) ++killsWithLeftovers;
+        for (const QString& name : left) {
+            if (name == "TARVOLIN.INI") continue;
+            QFile f(dir.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                          QFileDevice::FileModificationTime);
+        }
+        // A value the file already holds, so it stays one that the writes can leave.
+        QString reason;
+        ASSERT_TRUE(WriteSetting(file, "doom2", "dirofexe", "C:\\DOOM2", &reason))
+            << reason.toStdString();
+        EXPECT_EQ(besideTheFile(dir.path()), QStringList{"TARVOLIN.INI"})
+            << "left before: " << left.join(' ').toStdString();
     }
+    // Otherwise the kills all came between saves, and the cleanup was never shown to work.
+    EXPECT_GT(killsWithLeftovers, 0);
 }
 
 }  // namespace

@@ -30,9 +30,10 @@ TEST(GameLocation, JoinsFolderAndProgramWithOneSeparator) {
         // At a root the folder already ends in the separator, and a second one follows.
         {"C:\\", "DOOM2.EXE", '\\', "C:\\\\DOOM2.EXE", "C:\\", "C:\\", "C:\\\\"},
         {"D:\\DUKE3D", "", '\\', "D:\\DUKE3D\\", "D:\\DUKE3D", "D:\\", "D:\\DUKE3D\\"},
-        // Elsewhere the drive keeps its classic form: the folder's first three characters.
-        {"/home/ann/doom2", "doom2", '/', "/home/ann/doom2/doom2", "/home/ann/doom2", "/ho",
+        // With one file tree the drive is its root, not the start of a folder name.
+        {"/home/ann/doom2", "doom2", '/', "/home/ann/doom2/doom2", "/home/ann/doom2", "/",
          "/home/ann/doom2/"},
+        {"/usr/games", "doom", '/', "/usr/games/doom", "/usr/games", "/", "/usr/games/"},
         {"/", "doom", '/', "//doom", "/", "/", "//"},
     };
     for (const LocationCase& c : cases) {
@@ -99,7 +100,7 @@ TEST_F(SetupTabTest, SavesTheChosenGamesProgramAndLevelFolder) {
 
     form->btnsave->click();
     EXPECT_EQ(readFile(iniPath()), ("[doom2]\r\nnameofexe=" + game + "/DOOM2.EXE\r\ndirofexe=" +
-                                    game + "\r\ndriveofexe=" + game.left(3) + "\r\n")
+                                    game + "\r\ndriveofexe=/\r\n")
                                        .toUtf8());
     ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages.back().text, kRestartGame);
@@ -133,7 +134,7 @@ TEST_F(SetupTabTest, SavingForAnotherGameLeavesTheFirstGamesSectionAlone) {
     EXPECT_EQ(readFile(iniPath()),
               ("[doom2]\r\nnameofexe=C:\\DOOM2\\DOOM2.EXE\r\ndiroflevels=C:\\MAPS\\\r\n"
                "[doom]\r\nnameofexe=" +
-               doom + "/DOOM.EXE\r\ndirofexe=" + doom + "\r\ndriveofexe=" + doom.left(3) +
+               doom + "/DOOM.EXE\r\ndirofexe=" + doom + "\r\ndriveofexe=/" +
                "\r\ndiroflevels=" + doom + "/\r\n")
                   .toUtf8());
 }

@@ -1,0 +1,29 @@
+#include "launch/level_check.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/frmd2fe.h"
+#include "launch/level_browser.h"
+#include "platform/host.h"
+
+QString missingLevel(const LevelSelection& levels, const QString& kind, QChar separator) {
+    for (const QString& name : levels.names) {
+        if (!isLevelKind(name, kind)) continue;
+        const QString path = levels.folder + separator + name;
+        if (!QFileInfo(path).isFile()) return path;
+    }
+    return {};
+}
+
+bool selectedLevelsPresent(frmd2fe& form, const QString& kind) {
+    const QString missing = missingLevel(selectedLevels(form), kind, QDir::separator());
+    if (missing.isEmpty()) return true;
+    form.host.MessageBox(
+        QStringLiteral("The level file %1 can not be found: it was moved or deleted after the "
+                       "list was read. Nothing was started. \"Refresh Wad List\" in the Options "
+                       "menu shows the folder as it is now.")
+            .arg(missing),
+        Buttons::Ok, QStringLiteral("Tarvolin"));
+    return false;
+}
