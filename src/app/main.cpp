@@ -1,21 +1,49 @@
 #include <QApplication>
+#include <cstdio>
 #include <memory>
 
 #include "app/frmd2fe.h"
 #include "app/frmsplash.h"
 #include "app/program_icon.h"
+#include "app/startup.h"
 #include "platform/command_line.h"
+#include "platform/console_host.h"
 #include "platform/desktop_host.h"
+#include "platform/display_probe.h"
+
+namespace {
+// Without a display only the hand-over of a level file can run; the window cannot.
+int runWithoutDisplay(int& argc, char** argv, const QString& arguments, const QString& missing) {
+    if (arguments.isEmpty()) {
+        std::fprintf(stderr, "tarvolin: can not show its window: %s\n", qPrintable(missing));
+        return 1;
+    }
+    QCoreApplication app(argc, argv);
+    app.setApplicationName("tarvolin");
+    ConsoleHost host(arguments);
+    runPassThrough(host);
+    return 0;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // Every argument is the level file's: it is read before Qt could take one of them
+    // (-reverse, -style ...) as an option of its own, and Qt gets the program's name only.
+    const QString arguments = argumentText(argc, argv);
+    int qtArgc = 1;
+    if (const QString missing = missingDisplay(); !missing.isEmpty())
+        return runWithoutDisplay(qtArgc, argv, arguments, missing);
+
+    QApplication app(qtArgc, argv);
     app.setApplicationName("tarvolin");
     app.setWindowIcon(programIcon());
     app.setDesktopFileName("tarvolin");
-    DesktopHost host(argumentText(argc, argv));
+    DesktopHost host(arguments);
 
     std::unique_ptr<frmd2fe> form;
     frmSplash splash(host, [&] {
+        // Handing a level file over never shows the main window, so it is not built.
+        if (!arguments.isEmpty()) return runPassThrough(host);
         form = std::make_unique<frmd2fe>(host);
         host.setDialogParent(form.get());
         if (form->Form_Load()) form->show();

@@ -15,33 +15,61 @@ bool isBuildEngineSection(const QString& section) {
     return section == "sw" || section == "blood" || section == "duke3d";
 }
 
-// Started with a level file: the default game gets it behind -file, and the launcher ends
-// whether or not the game could be started.
-void passThrough(frmd2fe& form, const QString& arguments) {
-    LauncherState& s = form.state;
-    const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
-    startGame(form.host, s.gameexe + " -file " + arguments, WindowStyle::MaximizedFocus,
-              folderError);
-    form.host.EndProgram();
-}
-}  // namespace
-
-bool runStartup(frmd2fe& form) {
-    LauncherState& s = form.state;
-    s.inifile = settingsFilePath(settingsFolder(form.host.programFolder()), QDir::separator());
+// Finds the settings file and reads the default game's profile into the state. Returns the
+// default game's section, "nogame" when none is named.
+QString readDefaultGame(Host& host, LauncherState& s) {
+    s.inifile = settingsFilePath(settingsFolder(host.programFolder()), QDir::separator());
     const QString defaultGame = ReadSetting(s, "StartUp", "DefaultGame", "nogame");
     if (defaultGame != "nogame") {
         s.gameexe = ReadSetting(s, defaultGame, "nameofexe", "nogame");
         s.gamedir = ReadSetting(s, defaultGame, "dirofexe", "");
         s.gamedrive = ReadSetting(s, defaultGame, "driveofexe", "");
     }
+    return defaultGame;
+}
+
+// Without a default game there is no program to hand the file to; the user is told how to
+// name one rather than shown the failure of an empty command line.
+QString noDefaultGameMessage(const QString& arguments, const QString& inifile) {
+    return QStringLiteral(
+               "No default game is set, so no game can open %1.\n\n"
+               "Set the game up on the Setup tab (choose the game and its program, then press "
+               "\"Save Current Game\"), then name it in the DefaultGame key of the [StartUp] "
+               "section of %2, for example:\n\n[StartUp]\nDefaultGame=doom2")
+        .arg(arguments, inifile);
+}
+
+// Started with a level file: the default game gets it behind -file, and the launcher ends
+// whether or not the game could be started.
+void passThrough(Host& host, LauncherState& s, const QString& defaultGame,
+                 const QString& arguments) {
+    if (defaultGame == "nogame") {
+        host.MessageBox(noDefaultGameMessage(arguments, s.inifile), Buttons::Ok, "Tarvolin");
+    } else {
+        const QString folderError = enterGameFolder(host, s.gamedrive, s.gamedir);
+        startGame(host, s.gameexe + " -file " + arguments, WindowStyle::MaximizedFocus,
+                  folderError);
+    }
+    host.EndProgram();
+}
+}  // namespace
+
+bool runStartup(frmd2fe& form) {
+    LauncherState& s = form.state;
+    const QString defaultGame = readDefaultGame(form.host, s);
     const QString arguments = form.host.argumentText();
     if (!arguments.isEmpty()) {
-        passThrough(form, arguments);
+        passThrough(form.host, s, defaultGame, arguments);
         return false;
     }
     if (isBuildEngineSection(defaultGame)) s.gametype = "duke";
     loadPlayerNames(form);
     loadNetworkEndpoint(form);
     return true;
+}
+
+void runPassThrough(Host& host) {
+    LauncherState s;
+    const QString defaultGame = readDefaultGame(host, s);
+    passThrough(host, s, defaultGame, host.argumentText());
 }

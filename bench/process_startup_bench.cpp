@@ -1,0 +1,240 @@
+// Start-up of the whole launcher process on a real X server (Xvfb), each figure side by side
+// with a floor program kept beside this file, in interleaved pairs within one run:
+//   - exec to the main window mapped, against a main window with a four-tab control;
+//   - the pass-through (a level file on the command line): exec to the game started, against
+//     a Qt program that only starts the game;
+//   - instructions from exec to idle after the first paint (callgrind), same floor window;
+//   - the time a folder of many files adds to start-up, against `ls -f` of that folder, at
+//     two sizes to show the growth;
+//   - peak memory with the window idle, same floor window.
+// The splash's deliberate wait (thirty ticks of 10 ms) is left out of the launcher's times:
+// the time between the splash being mapped and unmapped is subtracted.
+// Options: --rounds N (at least 9 is meaningful), --files N (the big folder), --quick (no
+// callgrind row), --launcher PATH (another build of the launcher, to compare).
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "child_process.h"
+#include "pair_stats.h"
+#include "window_events.h"
+#include "xvfb_server.h"
+
+namespace {
+
+constexpr int kTimeoutMs = 60000;
+
+struct Setup {
+    QString display;
+    QString launcher;     // a copy in a program folder of its own, with its settings file
+    QString emptyFolder;  // where the window starts without any files around
+    QString stampFile;    // the started game writes its first moment here
+    QString level;        // the file handed over
+};
+
+QStringList environmentFor(const Setup& s) {
+    return {"DISPLAY=" + s.display, "STAMP_FILE=" + s.stampFile};
+}
+
+// exec to the launcher's main window (or the floor's only window) mapped, in ms, with the
+// splash's own time taken out; the program is ended once idle, which gives its peak memory.
+std::optional<double> windowMapped(WindowEvents& events, const Setup& s, const QStringList& argv,
+                                   const QString& folder, bool splash, long* peakKib = nullptr) {
+    events.drain();
+    ChildProcess child = ChildProcess::start(argv, folder, environmentFor(s));
+    std::optional<WindowEvents::Event> shown, gone;
+    std::optional<double> result;
+    while (const auto e = events.next(kTimeoutMs)) {
+        if (splash && !shown) {
+            if (e->mapped) shown = e;
+        } else if (splash && !gone) {
+            if (!e->mapped && e->window == shown->window) gone = e;
+        } else if (e->mapped) {
+            // Up to the splash, and from the splash's end to the main window.
+            const std::int64_t before = splash ? shown->at - child.startedAt : 0;
+            const std::int64_t from = splash ? gone->at : child.startedAt;
+            result = (before + e->at - from) / 1e6;
+            break;
+        }
+    }
+    if (peakKib) child.waitUntilIdle(200, 5000);
+    child.reap(true);
+    if (peakKib) *peakKib = child.peakKib;
+    return result;
+}
+
+std::optional<long long> readStamp(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    bool ok = false;
+    const long long v = f.readAll().trimmed().toLongLong(&ok);
+    return ok ? std::optional(v) : std::nullopt;
+}
+
+// exec to the game's first moment, in ms, with the splash's time taken out.
+std::optional<double> gameStarted(WindowEvents& events, const Setup& s, const QStringList& argv,
+                                  bool splash) {
+    QFile::remove(s.stampFile);
+    events.drain();
+    ChildProcess child = ChildProcess::start(argv, s.emptyFolder, environmentFor(s));
+    std::int64_t splashTime = 0;
+    if (splash) {
+        const auto shown = events.next(kTimeoutMs);
+        std::optional<WindowEvents::Event> gone;
+        while (shown && (gone = events.next(kTimeoutMs)) && gone->mapped) {
+        }
+        if (shown && gone) splashTime = gone->at - shown->at;
+    }
+    child.reap(false);
+    std::optional<long long> stamp;
+    for (int i = 0; i < 2000 && !(stamp = readStamp(s.stampFile)); ++i) usleep(1000);
+    if (!stamp) return std::nullopt;
+    return (*stamp - child.startedAt - splashTime) / 1e6;
+}
+
+// Instructions from exec until the window has been drawn and the program waits, in millions.
+std::optional<double> instructions(WindowEvents& events, const Setup& s, const QStringList& argv,
+                                   bool splash, const QString& outFile) {
+    QFile::remove(outFile);
+    events.drain();
+    QStringList under = {QStandardPaths::findExecutable("valgrind"), "--tool=callgrind",
+                         "--callgrind-out-file=" + outFile};
+    ChildProcess child = ChildProcess::start(under + argv, s.emptyFolder, environmentFor(s));
+    int maps = 0;
+    while (const auto e = events.next(kTimeoutMs * 2))
+        if (e->mapped && ++maps == (splash ? 2 : 1)) break;
+    child.waitUntilIdle(150, 20000);
+    child.reap(true);
+    QFile f(outFile);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("totals:")) return line.mid(7).trimmed().toDouble() / 1e6;
+    return std::nullopt;
+}
+
+// exec to exit of `ls -f` over the folder, in ms.
+double listFolder(const Setup& s, const QString& folder) {
+    ChildProcess child =
+        ChildProcess::start({"/bin/ls", "-f", folder}, s.emptyFolder, environmentFor(s));
+    child.reap(false);
+    return (monotonicNs() - child.startedAt) / 1e6;
+}
+
+void makeFiles(const QString& folder, int count) {
+    QDir().mkpath(folder);
+    // Mostly levels and other data, some text files and programs, as in a big level archive.
+    const char* kinds[] = {".wad", ".dat", ".txt", ".wad", ".map", ".exe", ".dat", ".zip"};
+    for (int i = 0; i < count; ++i) {
+        QFile f(
+            QStringLiteral("%1/level%2%3").arg(folder).arg(i, 6, 10, QChar('0')).arg(kinds[i % 8]));
+        f.open(QIODevice::WriteOnly);
+    }
+}
+
+void add(Samples& to, std::optional<double> v) {
+    if (v) to.values.push_back(*v);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int rounds = 9;
+    int files = 100000;
+    bool quick = false;
+    const char* launcherPath = TARVOLIN_PATH;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc)
+            rounds = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--files") && i + 1 < argc)
+            files = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--quick"))
+            quick = true;
+    }
+
+    XvfbServer x;
+    if (x.display().isEmpty()) {
+        std::printf("Xvfb did not come up: nothing measured\n");
+        return 1;
+    }
+    WindowEvents events(x.display());
+    if (!events.ok()) return 1;
+
+    QTemporaryDir work;
+    Setup s;
+    s.display = x.display();
+    s.emptyFolder = work.filePath("empty");
+    s.stampFile = work.filePath("stamp");
+    s.level = work.filePath("e1.wad");
+    QDir().mkpath(s.emptyFolder);
+    QDir().mkpath(work.filePath("program"));
+    s.launcher = work.filePath("program/tarvolin");
+    QFile::copy(launcherPath, s.launcher);
+    QFile ini(work.filePath("program/TARVOLIN.INI"));
+    ini.open(QIODevice::WriteOnly);
+    ini.write("[StartUp]\r\nDefaultGame=doom2\r\n[doom2]\r\nnameofexe=" STAMP_GAME_PATH
+              "\r\ndirofexe=" +
+              work.path().toLocal8Bit() + "\r\ndriveofexe=/\r\n");
+    ini.close();
+    const QString big = work.filePath("big"), half = work.filePath("half");
+    makeFiles(big, files);
+    makeFiles(half, files / 2);
+
+    const QStringList launcher = {s.launcher};
+    const QStringList bare = {BARE_WINDOW_PATH};
+    const QStringList passThrough = {s.launcher, s.level};
+    const QStringList floorStart = {FLOOR_START_PATH, STAMP_GAME_PATH, "-file", s.level};
+
+    // Warm the caches (fonts, libraries, the folders) before anything counts.
+    windowMapped(events, s, launcher, big, true);
+    windowMapped(events, s, bare, s.emptyFolder, false);
+    listFolder(s, big);
+
+    Samples window, bareWindow, pass, floor, inBig, inHalf, inEmpty, ls, lsHalf, peak, barePeak;
+    Samples ir, bareIr;
+    for (int r = 0; r < rounds; ++r) {
+        long kib = 0;
+        add(window, windowMapped(events, s, launcher, s.emptyFolder, true, &kib));
+        peak.values.push_back(kib / 1024.0);
+        add(bareWindow, windowMapped(events, s, bare, s.emptyFolder, false, &kib));
+        barePeak.values.push_back(kib / 1024.0);
+        add(pass, gameStarted(events, s, passThrough, true));
+        add(floor, gameStarted(events, s, floorStart, false));
+        add(inBig, windowMapped(events, s, launcher, big, true));
+        add(inHalf, windowMapped(events, s, launcher, half, true));
+        add(inEmpty, windowMapped(events, s, launcher, s.emptyFolder, true));
+        ls.values.push_back(listFolder(s, big));
+        lsHalf.values.push_back(listFolder(s, half));
+        if (!quick) {
+            add(ir, instructions(events, s, launcher, true, work.filePath("cg.launcher")));
+            add(bareIr, instructions(events, s, bare, false, work.filePath("cg.bare")));
+        }
+    }
+
+    // The time the folder adds: each round's start in the folder less its start in an empty one.
+    Samples added, addedHalf;
+    for (size_t i = 0; i < inBig.values.size() && i < inEmpty.values.size(); ++i)
+        added.values.push_back(inBig.values[i] - inEmpty.values[i]);
+    for (size_t i = 0; i < inHalf.values.size() && i < inEmpty.values.size(); ++i)
+        addedHalf.values.push_back(inHalf.values[i] - inEmpty.values[i]);
+
+    std::printf("Whole process on Xvfb %s, %d rounds, floors measured in the same rounds\n",
+                qPrintable(s.display), rounds);
+    printRow("exec -> main window mapped", "ms", window, bareWindow, 1.2);
+    printRow("pass-through: exec -> game started", "ms", pass, floor, 1.3);
+    if (!quick) printRow("instructions exec -> idle after first paint", "M", ir, bareIr, 1.6);
+    char what[80];
+    std::snprintf(what, sizeof what, "added by a folder of %d files (vs ls -f)", files);
+    printRow(what, "ms", added, ls, 2.0);
+    std::snprintf(what, sizeof what, "added by a folder of %d files (vs ls -f)", files / 2);
+    printRow(what, "ms", addedHalf, lsHalf, 2.0);
+    std::printf("%-44s %.2f (linear: 2.0)\n", "growth, added time of the full over the half",
+                addedHalf.median() > 0 ? added.median() / addedHalf.median() : 0);
+    printRow("peak memory, idle window", "MiB", peak, barePeak, 1.2);
+    return 0;
+}

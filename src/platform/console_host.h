@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/desktop_host.h"
+
+// The desktop host where no window can be shown: messages go to the standard error stream as
+// lines, questions get No and input boxes the empty text. Only the pass-through runs on it.
+class ConsoleHost : public DesktopHost {
+  public:
+    using DesktopHost::DesktopHost;
+    void EndProgram() override {}
+
+  protected:
+    Answer showMessage(const QString& text, Buttons buttons, const QString& title) override;
+    QString askText(const QString& prompt, const QString& title) override;
+};

@@ -1,0 +1,4 @@
+#include "platform/display_probe.h"
+
+// A Windows session always has its desktop.
+QString missingDisplay() { return {}; }
