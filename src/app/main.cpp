@@ -4,15 +4,15 @@
 #include "app/frmd2fe.h"
 #include "app/frmsplash.h"
 #include "app/program_icon.h"
-#include "platform/command_line.h"
 #include "platform/desktop_host.h"
+#include "platform/own_arguments.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName("tarvolin");
     app.setWindowIcon(programIcon());
     app.setDesktopFileName("tarvolin");
-    DesktopHost host(argumentText(argc, argv));
+    DesktopHost host(ownArgumentText(argc, argv));
 
     std::unique_ptr<frmd2fe> form;
     frmSplash splash(host, [&] {
