@@ -6,10 +6,10 @@
 #include "app/frmsplash.h"
 #include "app/program_icon.h"
 #include "app/startup.h"
-#include "platform/command_line.h"
 #include "platform/console_host.h"
 #include "platform/desktop_host.h"
 #include "platform/display_probe.h"
+#include "platform/own_arguments.h"
 
 namespace {
 // Without a display only the hand-over of a level file can run; the window cannot.
@@ -29,7 +29,7 @@ int runWithoutDisplay(int& argc, char** argv, const QString& arguments, const QS
 int main(int argc, char** argv) {
     // Every argument is the level file's: it is read before Qt could take one of them
     // (-reverse, -style ...) as an option of its own, and Qt gets the program's name only.
-    const QString arguments = argumentText(argc, argv);
+    const QString arguments = ownArgumentText(argc, argv);
     int qtArgc = 1;
     if (const QString missing = missingDisplay(); !missing.isEmpty())
         return runWithoutDisplay(qtArgc, argv, arguments, missing);

@@ -4,6 +4,7 @@
 #include <QStorageInfo>
 
 namespace {
+#ifndef Q_OS_WIN
 // The volumes a user browses, beside the root of the one file tree.
 bool browsable(const QString& root) {
     static const QStringList places = {"/media/", "/mnt/", "/run/media/", "/Volumes/"};
@@ -11,6 +12,7 @@ bool browsable(const QString& root) {
         if (root.startsWith(p)) return true;
     return false;
 }
+#endif
 
 bool holds(const QString& root, const QString& folder) {
 #ifdef Q_OS_WIN

@@ -1,21 +1,27 @@
 // Starting a game on Windows: the command line goes to CreateProcess as it was built, so the
-// game reads it exactly as it always has. A bare program name is searched by CreateProcess's
-// own order (the launcher's folder, then the current one, the system folders and PATH).
+// game reads it exactly as it always has. The program itself is found by windows_process.h,
+// which looks in the game's folder before anywhere else.
 
 // Our header comes first: <windows.h> defines MessageBox as a macro, which must not rename
 // the host's member of that name.
 #include "platform/process.h"
 
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
 #include <direct.h>
 #include <windows.h>
 
 #include <string>
 
+#include "platform/windows_process.h"
+
 namespace {
 
-QString lastErrorReason() { return qt_error_string(static_cast<int>(::GetLastError())); }
+QString lastErrorReason() { return QString::fromStdWString(systemMessage(::GetLastError())); }
 
 }  // namespace
 
@@ -42,20 +48,9 @@ bool startProgram(const QString& commandLine, WindowStyle style, QString* reason
         *reason = QStringLiteral("no program given");
         return false;
     }
-    // CreateProcessW may write into the command line, so it gets its own copy.
-    std::wstring line = commandLine.toStdWString();
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = style == WindowStyle::MaximizedFocus ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
-    PROCESS_INFORMATION process{};
-    if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &process)) {
-        *reason = lastErrorReason();
-        return false;
-    }
-    // The game runs on its own; we keep no handle to it.
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
-    return true;
+    std::wstring why;
+    if (startWindowsProgram(commandLine.toStdWString(), style == WindowStyle::MaximizedFocus, &why))
+        return true;
+    *reason = QString::fromStdWString(why);
+    return false;
 }

@@ -1,6 +1,8 @@
 // Draws the main window (each of its four tabs) and the splash into PNG files, offscreen, so
-// the layout can be looked at without a desktop: render_pictures <folder>.
+// the layout can be looked at without a desktop, and the program icon into tarvolin.ico, the
+// icon of the Windows program file (data/tarvolin.ico): render_pictures <folder>.
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 
 #include "app/frmd2fe.h"
 #include "app/frmsplash.h"
+#include "app/program_icon.h"
 #include "platform/desktop_host.h"
 #include "platform/dir_list.h"
 #include "platform/file_list.h"
@@ -22,6 +25,42 @@ bool save(QWidget& w, const QDir& folder, const QString& name) {
     const QString path = folder.filePath(name);
     if (w.grab().save(path)) return true;
     QTextStream(stderr) << "can not write " << path << '\n';
+    return false;
+}
+// An icon file with the program icon in the sizes Windows shows, each image kept as PNG (what
+// icon files hold since Windows Vista).
+bool saveIcon(const QDir& folder, const QString& name) {
+    const QIcon icon = programIcon();
+    const QList<int> sizes = {16, 24, 32, 48, 64, 128, 256};
+    QList<QByteArray> images;
+    for (int size : sizes) {
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        // The largest size is drawn from the largest picture the icon holds.
+        QImage image = icon.pixmap(size).toImage();
+        if (image.width() != size)
+            image = image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        image.save(&png, "PNG");
+        images << png.data();
+    }
+    QByteArray file;
+    const auto put16 = [&](int v) { file.append(char(v & 0xff)).append(char((v >> 8) & 0xff)); };
+    const auto put32 = [&](qsizetype v) {
+        put16(int(v & 0xffff));
+        put16(int((v >> 16) & 0xffff));
+    };
+    put16(0), put16(1), put16(int(sizes.size()));
+    qsizetype offset = 6 + 16 * sizes.size();
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        const char side = char(sizes[i] == 256 ? 0 : sizes[i]);
+        file.append(side).append(side).append(char(0)).append(char(0));
+        put16(1), put16(32), put32(images[i].size()), put32(offset);
+        offset += images[i].size();
+    }
+    for (const QByteArray& image : images) file.append(image);
+    QFile out(folder.filePath(name));
+    if (out.open(QIODevice::WriteOnly) && out.write(file) == file.size()) return true;
+    QTextStream(stderr) << "can not write " << out.fileName() << '\n';
     return false;
 }
 // A level folder with a few levels and their texts, Doom2 chosen and two levels picked, so the
@@ -65,7 +104,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     DesktopHost host{QString()};
-    bool ok = true;
+    bool ok = saveIcon(folder, "tarvolin.ico");
     {
         frmSplash splash(host, {});
         splash.show();

@@ -1,0 +1,29 @@
+# tarvolin_test_sources(VAR FOLDER): the sources of the test program below FOLDER (tests/):
+# every *_test.cpp and the shared pieces in support/, without the helper programs that have a
+# main() of their own. On Windows the tests that need POSIX calls are left out (see below).
+# The main build and the Windows compile check (cmake/windows_check) take their lists from here.
+function(tarvolin_test_sources var folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${folder}/*_test.cpp ${folder}/support/*.cpp ${folder}/support/*.h)
+  list(FILTER sources EXCLUDE REGEX "/support/(fakegame|render_pictures|settings_writer)\\.cpp$")
+  if(WIN32)
+    # Users, owners and the superuser (geteuid, chown), FIFOs (mkfifo), resource limits
+    # (sys/resource.h), waiting for children (sys/wait.h), and the real engines of the Linux
+    # distribution under Xvfb (kill, /proc).
+    list(JOIN TARVOLIN_POSIX_ONLY_TESTS "|" posix_only)
+    list(FILTER sources EXCLUDE REGEX "/tests/(${posix_only})$")
+  endif()
+  set(${var} ${sources} PARENT_SCOPE)
+endfunction()
+
+# The tests that need POSIX calls, by their path below tests/ (regular expressions).
+set(TARVOLIN_POSIX_ONLY_TESTS
+  app/install_test\\.cpp
+  platform/process_start_test\\.cpp
+  faults/read_only_game_folder_test\\.cpp
+  faults/viewer_faults_test\\.cpp
+  viewer/text_viewer_test\\.cpp
+  viewer/viewer_text_test\\.cpp
+  multiplayer/player_database_test\\.cpp
+  support/real_engine\\.cpp
+  e2e/.*)
