@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "app/centering.h"
 #include "app/frmd2fe.h"
 #include "settings/settings_file.h"
 
@@ -36,12 +37,15 @@ void writePlace(frmd2fe& form, const QRect& r) {
 // a settings file stays as it is until the user moves or resizes the window.
 class PlaceKeeper : public QObject {
   public:
-    PlaceKeeper(frmd2fe& form, QRect opened) : QObject(&form), form_(form), opened_(opened) {}
+    explicit PlaceKeeper(frmd2fe& form) : QObject(&form), form_(form) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &form_ && event->type() == QEvent::Close) {
-            const QRect now = form_.normalGeometry();
-            if (now.isValid() && now != opened_ && !form_.state.inifile.isEmpty()) {
+        if (watched != &form_) return false;
+        // The place the window opened at, once the window system has placed it.
+        if (event->type() == QEvent::Show && !opened_.isValid()) opened_ = form_.geometry();
+        if (event->type() == QEvent::Close && opened_.isValid()) {
+            const QRect now = form_.geometry();
+            if (now != opened_ && !form_.state.inifile.isEmpty()) {
                 writePlace(form_, now);
                 opened_ = now;
             }
@@ -74,10 +78,13 @@ void restoreWindowPlace(frmd2fe& form) {
     const QString height = ReadSetting(s, kSection, "height", "");
     QRect stored;
     if (parseWindowPlace(left, top, width, height, form.minimumSizeHint(), &stored)) {
-        if (onSomeScreen(stored))
+        if (onSomeScreen(stored)) {
             form.setGeometry(stored);
-        else
+        } else {
+            // A screen that is no longer there: the size stays, centred as always.
             form.resize(stored.size());
+            CenterForm(form, form.host);
+        }
     }
-    form.installEventFilter(new PlaceKeeper(form, form.geometry()));
+    form.installEventFilter(new PlaceKeeper(form));
 }
