@@ -401,7 +401,8 @@ void frmd2fe::Timer1_Timer() {
         label14Left_ = kMarqueeStart;
         state.tim = 0;
     }
-    Label14->move(twipsRect(label14Left_, 0, 0, 0).topLeft());
+    // In a larger window the credit line runs the same course along the right edge.
+    Label14->move(twipsRect(label14Left_, 0, 0, 0).topLeft() + QPoint(extraWidth(*this), 0));
 }
 
 void frmd2fe::minimize() { setWindowState(windowState() | Qt::WindowMinimized); }

@@ -108,6 +108,10 @@ class GrowthFilter : public QObject {
 };
 }  // namespace
 
+int extraWidth(const frmd2fe& form) {
+    return std::max(0, form.surface->width() - form.surface->minimumWidth());
+}
+
 void installWindowGrowth(frmd2fe& form) {
     const QSize classic = form.surface->size();
     place(form.surface, classic);

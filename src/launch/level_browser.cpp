@@ -1,5 +1,8 @@
 #include "launch/level_browser.h"
 
+#include <QItemSelectionModel>
+#include <algorithm>
+
 #include "app/frmd2fe.h"
 #include "launch/build_launch.h"
 #include "launch/doom_launch.h"
@@ -18,9 +21,13 @@ bool showLevelFolder(frmd2fe& form, const QString& folder) {
 }
 
 LevelSelection levelChoice(const frmd2fe& form) {
+    // The command-line view asks at every change: the selected rows alone, in list order,
+    // rather than a pass over a folder of many thousand files.
+    QList<int> rows;
+    for (const QModelIndex& i : form.File1->selectionModel()->selectedIndexes()) rows << i.row();
+    std::sort(rows.begin(), rows.end());
     LevelSelection levels{form.Dir1->path(), {}};
-    for (int i = 0; i < form.File1->count(); ++i)
-        if (form.File1->selected(i)) levels.names << form.File1->text(i);
+    for (int row : rows) levels.names << form.File1->text(row);
     return levels;
 }
 

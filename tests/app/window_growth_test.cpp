@@ -73,6 +73,10 @@ TEST_F(WindowGrowthTest, LargerTheListsGrowAndAtTheClassicSizeEveryControlIsBack
               classic["fammisc"].right() + 1200 - classicSize.width());
     EXPECT_FALSE(f.File1->geometry().intersects(f.Dir1->geometry()));
     EXPECT_FALSE(f.File1->geometry().intersects(f.txtextrawads->geometry()));
+    // The credit line runs its course along the strip, which moved with the right edge.
+    const int classicSurface = classicSize.width();
+    for (int i = 0; i < 299; ++i) f.Timer1_Timer();
+    EXPECT_EQ(f.Label14->x(), 2 + 1200 - classicSurface);
 
     // Smaller than classic is not possible; back at it, every control is where it was.
     resizeClient(f, 200, 100);
