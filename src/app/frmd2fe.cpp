@@ -17,9 +17,12 @@
 
 #include "app/caption_fitting.h"
 #include "app/centering.h"
+#include "app/command_line_row.h"
 #include "app/frmreadtxt.h"
 #include "app/startup.h"
 #include "app/twips.h"
+#include "app/window_growth.h"
+#include "app/window_place.h"
 #include "app/window_surface.h"
 #include "app/wiring.h"
 #include "platform/dir_list.h"
@@ -115,10 +118,12 @@ frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Commo
 
     buildWindowControls();
     buildMenus();
-    // The border can be dragged; the controls keep their places whatever the size.
-    const QSize client = twipsRect(0, 0, kClientWidth, kClientHeight).size();
+    buildCommandLineRow(*this);
+    // The classic controls, the command-line row below them; larger, the lists grow.
+    const QSize client = twipsRect(0, 0, kClientWidth, kClientHeight + kCommandRowHeight).size();
     surface->resize(client);
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    installWindowGrowth(*this);
     connect(windowSurface, &WindowSurface::rightButtonPressed, this,
             [this](const QPoint& at) { mnufile->popup(at); });
 
@@ -129,6 +134,9 @@ frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Commo
     wireMultiplayer(*this);
     wireSetup(*this);
     wireHelpAndAbout(*this);
+    wireRecentFolders(*this);
+    wireLevelDrop(*this);
+    wireCommandLineView(*this);
 }
 
 frmd2fe::~frmd2fe() {
@@ -140,7 +148,9 @@ frmd2fe::~frmd2fe() {
 bool frmd2fe::Form_Load() {
     CenterForm(*this, host);
     Timer1->start();
-    return runStartup(*this);
+    if (!runStartup(*this)) return false;
+    restoreWindowPlace(*this);
+    return true;
 }
 
 void frmd2fe::buildWindowControls() {
@@ -401,7 +411,8 @@ void frmd2fe::Timer1_Timer() {
         label14Left_ = kMarqueeStart;
         state.tim = 0;
     }
-    Label14->move(twipsRect(label14Left_, 0, 0, 0).topLeft());
+    // In a larger window the credit line runs the same course along the right edge.
+    Label14->move(twipsRect(label14Left_, 0, 0, 0).topLeft() + QPoint(extraWidth(*this), 0));
 }
 
 void frmd2fe::minimize() { setWindowState(windowState() | Qt::WindowMinimized); }

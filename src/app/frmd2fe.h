@@ -146,6 +146,11 @@ class frmd2fe : public QMainWindow {
     QPushButton* btngocorvane;
     QPushButton* btngoquillby;
 
+    // Below the classic controls: the command line a run would start.
+    QLineEdit* txtcmdline;
+    QPushButton* btncopycmd;
+    QAction* mnucopycmd;
+
     // Menus
     QMenu* mnufile;
     QAction* mnuexit;

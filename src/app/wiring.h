@@ -10,3 +10,7 @@ void wireResponseFiles(frmd2fe& form);
 void wireMultiplayer(frmd2fe& form);
 void wireSetup(frmd2fe& form);
 void wireHelpAndAbout(frmd2fe& form);
+void wireRecentFolders(frmd2fe& form);
+void wireLevelDrop(frmd2fe& form);
+// Last: the command line shown follows the actions of every control wired before it.
+void wireCommandLineView(frmd2fe& form);

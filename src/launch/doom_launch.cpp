@@ -6,11 +6,13 @@
 #include "launch/launch_lines.h"
 #include "launch/level_check.h"
 #include "launch/one_shot_options.h"
+#include "launch/planned_start.h"
+#include "launch/recent_folders.h"
 #include "launch/wad_list.h"
 #include "platform/host.h"
 #include "platform/program_start.h"
 
-DoomLaunch doomChoices(frmd2fe& form, const QString& wadList) {
+DoomLaunch doomChoices(const frmd2fe& form, const QString& wadList) {
     const LauncherState& s = form.state;
     return {.exe = form.txtexe->text(),
             .wadList = wadList,
@@ -36,8 +38,10 @@ void startDoomGame(frmd2fe& form) {
         s.load = " -loadgame " + form.host.InputBox("Enter the numeric savegame slot (0-5)");
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
     form.minimize();
-    startGame(form.host, doomCommandLine(doomChoices(form, form.txtfindwads->text())),
-              WindowStyle::NormalFocus, folderError);
+    // The WAD list the user was shown, joined as the command-line view joins it.
+    if (startGame(form.host, doomStartLine(form, form.txtfindwads->text()),
+                  WindowStyle::NormalFocus, folderError))
+        rememberLevelFolder(form);
     // Also after a failed start, so the options are as after any launch.
     switchOffOneShotOptions(form, Engine::Doom);
 }

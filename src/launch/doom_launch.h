@@ -8,7 +8,7 @@ class frmd2fe;
 
 // The window's choices for a Doom-engine line (the program from txtexe, the boxes as they
 // stand, the fragments of the state) with the WAD list given.
-DoomLaunch doomChoices(frmd2fe& form, const QString& wadList);
+DoomLaunch doomChoices(const frmd2fe& form, const QString& wadList);
 
 // "Run Doom2" and the like: starts the chosen Doom-engine game for one player with the level
 // browser's WAD files and the options set, then switches the one-shot options off.

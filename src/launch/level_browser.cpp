@@ -1,5 +1,8 @@
 #include "launch/level_browser.h"
 
+#include <QItemSelectionModel>
+#include <algorithm>
+
 #include "app/frmd2fe.h"
 #include "launch/build_launch.h"
 #include "launch/doom_launch.h"
@@ -7,21 +10,30 @@
 #include "platform/file_list.h"
 #include "platform/host.h"
 
-void showLevelFolder(frmd2fe& form, const QString& folder) {
-    if (folder.isEmpty()) return;
+bool showLevelFolder(frmd2fe& form, const QString& folder) {
+    if (folder.isEmpty()) return false;
     QString reason;
-    if (!form.Dir1->setPath(folder, &reason))
-        form.host.MessageBox(
-            QStringLiteral("The level folder %1 can not be shown: %2").arg(folder, reason),
-            Buttons::Ok, "Tarvolin");
+    if (form.Dir1->setPath(folder, &reason)) return true;
+    form.host.MessageBox(
+        QStringLiteral("The level folder %1 can not be shown: %2").arg(folder, reason), Buttons::Ok,
+        "Tarvolin");
+    return false;
+}
+
+LevelSelection levelChoice(const frmd2fe& form) {
+    // The command-line view asks at every change: the selected rows alone, in list order,
+    // rather than a pass over a folder of many thousand files.
+    QList<int> rows;
+    for (const QModelIndex& i : form.File1->selectionModel()->selectedIndexes()) rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    LevelSelection levels{form.Dir1->path(), {}};
+    for (int row : rows) levels.names << form.File1->text(row);
+    return levels;
 }
 
 LevelSelection selectedLevels(frmd2fe& form) {
-    LauncherState& s = form.state;
-    LevelSelection levels{form.Dir1->path(), {}};
-    for (s.counter = 0; s.counter < form.File1->count(); ++s.counter)
-        if (form.File1->selected(s.counter)) levels.names << form.File1->text(s.counter);
-    return levels;
+    form.state.counter = form.File1->count();
+    return levelChoice(form);
 }
 
 void File1_DblClick(frmd2fe& form) {

@@ -8,10 +8,13 @@ class frmd2fe;
 
 // Moves the level browser to the folder (its file lists follow). An empty text leaves it
 // where it is; a folder that can not be read leaves it there too, and the user is told.
-void showLevelFolder(frmd2fe& form, const QString& folder);
+// Returns whether the browser shows the folder now.
+bool showLevelFolder(frmd2fe& form, const QString& folder);
 
 // The files selected in the level list, in list order, with the folder list's folder: what
-// every level list of a launch is built from. Runs the shared counter over the items.
+// every level list of a launch is built from.
+LevelSelection levelChoice(const frmd2fe& form);
+// The same, running the shared counter over the items as the classic loops do.
 LevelSelection selectedLevels(frmd2fe& form);
 
 // A double click in the level list: with a game and at least one level chosen, the run of the

@@ -9,6 +9,7 @@
 #include "launch/doom_launch.h"
 #include "launch/launch_lines.h"
 #include "launch/level_check.h"
+#include "launch/planned_start.h"
 #include "launch/wad_list.h"
 #include "platform/file_list.h"
 #include "platform/host.h"
@@ -65,8 +66,7 @@ void RunResponseFile(frmd2fe& form) {
         return;
     }
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
-    startGame(form.host,
-              responseRunLine(form.txtexe->text(), s.gamedir, form.fileresponse->fileName()),
+    startGame(form.host, responseStartLine(form, form.fileresponse->fileName()),
               WindowStyle::MaximizedFocus, folderError);
 }
 

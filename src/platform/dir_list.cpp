@@ -1,11 +1,13 @@
 #include "platform/dir_list.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
 
 #include "platform/drive_list.h"
 #include "platform/file_list.h"
@@ -121,6 +123,23 @@ void DirList::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QListWidget::keyPressEvent(event);
+}
+
+void DirList::keyboardSearch(const QString& search) {
+    if (search.isEmpty()) return;
+    const bool goesOn =
+        typedAt_.isValid() && typedAt_.elapsed() < QApplication::keyboardInputInterval();
+    typed_ = goesOn ? typed_ + search : search;
+    typedAt_.start();
+    // A longer name may still be the entry at hand; a new first letter looks further on.
+    const int from = std::max(0, currentRow() + (typed_.size() > 1 ? 0 : 1));
+    for (int n = 0; n < count(); ++n) {
+        const int row = (from + n) % count();
+        if (item(row)->text().trimmed().startsWith(typed_, Qt::CaseInsensitive)) {
+            setCurrentRow(row);
+            return;
+        }
+    }
 }
 
 QString unreadableFolderText(const QString& folder, const QString& reason) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QListWidget>
 #include <QString>
@@ -37,9 +38,13 @@ class DirList : public QListWidget {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Typing a folder's name moves to it; the entries' indent is not part of the name.
+    void keyboardSearch(const QString& search) override;
 
   private:
     QString path_;
+    QString typed_;
+    QElapsedTimer typedAt_;
 };
 
 // Makes a drive list, a folder list and file lists follow each other the way the classic

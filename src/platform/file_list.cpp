@@ -49,6 +49,13 @@ bool FileList::selected(int index) const {
     return index >= 0 && index < count() && selectionModel()->isSelected(model_->index(index));
 }
 
+QItemSelectionModel::SelectionFlags FileList::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const {
+    if (!event && selectionMode() == QAbstractItemView::MultiSelection)
+        return QItemSelectionModel::NoUpdate;
+    return QListView::selectionCommand(index, event);
+}
+
 void FileList::select(int index, bool on) {
     if (index < 0 || index >= count()) return;
     selectionModel()->select(model_->index(index),

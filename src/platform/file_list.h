@@ -55,6 +55,10 @@ class FileList : public QListView {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // Moving to an item by typing its name does not choose it: in the level list only a
+    // click or Space does.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 
   private:
     FileListModel* model_;

@@ -81,6 +81,9 @@ void stage(frmd2fe& form, const QString& root) {
     form.optdoom2->blockSignals(true);
     form.optdoom2->setChecked(true);
     form.optdoom2->blockSignals(false);
+    form.state.gameexe = root + "/DOOM2/DOOM2.EXE";
+    form.state.gamedir = root + "/DOOM2";
+    form.state.fast = " -fast";
     form.txtexe->setText(QDir::toNativeSeparators(root + "/DOOM2/DOOM2.EXE"));
     form.txtexe->setCursorPosition(0);
     form.btnrun->setText("Run Doom2");
@@ -123,6 +126,10 @@ int main(int argc, char** argv) {
             form.SSTab1->setCurrentIndex(tab);
             ok &= save(form, folder, QStringLiteral("main-tab%1.png").arg(tab));
         }
+        // Larger than classic, the lists and boxes take the room.
+        form.SSTab1->setCurrentIndex(0);
+        form.resize(1200, 900);
+        ok &= save(form, folder, "main-large.png");
         form.hide();
     }
     return ok ? 0 : 1;

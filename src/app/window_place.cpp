@@ -1,0 +1,90 @@
+#include "app/window_place.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/centering.h"
+#include "app/frmd2fe.h"
+#include "settings/settings_file.h"
+
+namespace {
+constexpr char kSection[] = "Window";
+
+bool wholeNumber(const QString& text, int* value) {
+    bool ok = false;
+    *value = text.toInt(&ok);
+    return ok;
+}
+
+// A place that shows none of its title on any screen is of no use: the user could not reach
+// the window to move it back.
+bool onSomeScreen(const QRect& place) {
+    const QRect title(place.topLeft(), QSize(place.width(), 20));
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().intersects(title)) return true;
+    return false;
+}
+
+void writePlace(frmd2fe& form, const QRect& r) {
+    const std::pair<const char*, int> keys[] = {
+        {"left", r.x()}, {"top", r.y()}, {"width", r.width()}, {"height", r.height()}};
+    for (const auto& [key, value] : keys)
+        if (!WriteSetting(form.state.inifile, kSection, key, QString::number(value))) return;
+}
+
+// Writes the place on closing, only when it differs from the place the window opened with:
+// a settings file stays as it is until the user moves or resizes the window.
+class PlaceKeeper : public QObject {
+  public:
+    explicit PlaceKeeper(frmd2fe& form) : QObject(&form), form_(form) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &form_) return false;
+        // The place the window opened at, once the window system has placed it.
+        if (event->type() == QEvent::Show && !opened_.isValid()) opened_ = form_.geometry();
+        if (event->type() == QEvent::Close && opened_.isValid()) {
+            const QRect now = form_.geometry();
+            if (now != opened_ && !form_.state.inifile.isEmpty()) {
+                writePlace(form_, now);
+                opened_ = now;
+            }
+        }
+        return false;
+    }
+
+  private:
+    frmd2fe& form_;
+    QRect opened_;
+};
+}  // namespace
+
+bool parseWindowPlace(const QString& left, const QString& top, const QString& width,
+                      const QString& height, QSize smallest, QRect* place) {
+    int l = 0, t = 0, w = 0, h = 0;
+    if (!wholeNumber(left, &l) || !wholeNumber(top, &t) || !wholeNumber(width, &w) ||
+        !wholeNumber(height, &h))
+        return false;
+    if (w < smallest.width() || h < smallest.height() || w > 100000 || h > 100000) return false;
+    *place = QRect(l, t, w, h);
+    return true;
+}
+
+void restoreWindowPlace(frmd2fe& form) {
+    LauncherState& s = form.state;
+    const QString left = ReadSetting(s, kSection, "left", "");
+    const QString top = ReadSetting(s, kSection, "top", "");
+    const QString width = ReadSetting(s, kSection, "width", "");
+    const QString height = ReadSetting(s, kSection, "height", "");
+    QRect stored;
+    if (parseWindowPlace(left, top, width, height, form.minimumSizeHint(), &stored)) {
+        if (onSomeScreen(stored)) {
+            form.setGeometry(stored);
+        } else {
+            // A screen that is no longer there: the size stays, centred as always.
+            form.resize(stored.size());
+            CenterForm(form, form.host);
+        }
+    }
+    form.installEventFilter(new PlaceKeeper(form));
+}

@@ -1,0 +1,46 @@
+#include "launch/planned_start.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+#include "app/frmd2fe.h"
+#include "launch/doom_launch.h"
+#include "launch/launch_lines.h"
+#include "launch/level_browser.h"
+
+QString plannedWadList(const frmd2fe& form) {
+    // wad is empty between launches; whatever it holds goes in front, as the run has it.
+    return "-file " + form.state.wad + levelEntries(levelChoice(form), "WAD", QDir::separator()) +
+           u' ' + form.txtextrawads->text();
+}
+
+QString doomStartLine(const frmd2fe& form, const QString& wadList) {
+    return doomCommandLine(doomChoices(form, wadList));
+}
+
+QString buildStartLine(const frmd2fe& form) {
+    const LauncherState& s = form.state;
+    const BuildLaunch in{.exe = form.txtexe->text(),
+                         .maps = s.wad + levelEntries(levelChoice(form), "MAP", QDir::separator()),
+                         .demo = s.demo,
+                         .duke3d = s.nameofgame == "duke3d",
+                         .warp = form.txtwarp->text(),
+                         .level = form.txtlevel->text(),
+                         .skill = form.txtskill->text(),
+                         .excon = s.excon,
+                         .exgrp = s.exgrp};
+    return buildCommandLine(in);
+}
+
+QString responseStartLine(const frmd2fe& form, const QString& fileName) {
+    return responseRunLine(form.txtexe->text(), form.state.gamedir, fileName);
+}
+
+QString plannedStartLine(const frmd2fe& form) {
+    const LauncherState& s = form.state;
+    if (s.gameexe == "nogame") return {};
+    if (!s.gametype.isEmpty()) return buildStartLine(form);
+    // The Doom-engine run also wants the game's folder.
+    if (s.gamedir.isEmpty()) return {};
+    return doomStartLine(form, plannedWadList(form));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class frmd2fe;
+
+// What the one-player runs start, joined from the window as it stands. Nothing here shows a
+// dialog, changes a folder or touches the state: the command-line view calls these at every
+// change, and the runs call them for the line they start.
+
+// The WAD list the Doom-engine run builds from the level browser's choice.
+QString plannedWadList(const frmd2fe& form);
+
+// The Doom-engine line with the WAD list given (the run hands in the list it showed).
+QString doomStartLine(const frmd2fe& form, const QString& wadList);
+
+// The Build-engine line with the selected maps.
+QString buildStartLine(const frmd2fe& form);
+
+// The line a double click on the response file starts.
+QString responseStartLine(const frmd2fe& form, const QString& fileName);
+
+// The line a press of the chosen game's run button would start now, or the empty text when
+// that press would start nothing (no game chosen). A Load Savegame box ticked without a slot
+// shows the switch alone: the run asks for the slot when it starts.
+QString plannedStartLine(const frmd2fe& form);

@@ -1,0 +1,196 @@
+// The command line shown below the controls against what the started program receives: the
+// fakegame helper stands in for each game, and the view is read and the run pressed through
+// the accessibility interfaces of the real controls.
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <functional>
+
+#include "launch/launch_fixture.h"
+#include "platform/command_line.h"
+#include "support/accessible_tree.h"
+
+namespace {
+
+struct ViewCase {
+    const char* name;
+    const char* game;
+    QStringList files;
+    QStringList selected;
+    const char* folder;
+    // Sets the options through the controls; dialogs are answered by the host.
+    std::function<void(frmd2fe&, FakeHost&, const QString& gameDir)> options;
+};
+
+void setText(frmd2fe& f, const char* field, const QString& text) {
+    QAccessibleInterface* a = accessible::named(&f, field, QAccessible::EditableText);
+    ASSERT_NE(a, nullptr) << field;
+    a->setText(QAccessible::Value, text);
+}
+
+void tickBox(frmd2fe& f, const char* caption) {
+    EXPECT_TRUE(accessible::toggle(accessible::named(&f, caption, QAccessible::CheckBox)))
+        << caption;
+}
+
+QString shownLine(frmd2fe& f) {
+    return accessible::value(accessible::named(&f, "Command line", QAccessible::EditableText));
+}
+
+QString real(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
+
+const ViewCase kCases[] = {
+    {"doom2_plain_switches_and_a_level_with_a_blank",
+     "doom2",
+     {"big map.wad", "e1.wad", "e1.map"},
+     {"big map.wad", "e1.wad", "e1.map"},
+     "my levels",
+     [](frmd2fe& f, FakeHost&, const QString&) {
+         tickBox(f, "Fast Monsters");
+         tickBox(f, "Nomonsters");
+         setText(f, "Skill:", "4");
+     }},
+    {"doom_boxes_extra_levels_and_parameters",
+     "doom",
+     {"e2.wad"},
+     {"e2.wad"},
+     "WADS",
+     [](frmd2fe& f, FakeHost& host, const QString&) {
+         tickBox(f, "Respawn");
+         setText(f, "Warp:", "2");
+         setText(f, "Level", "3");
+         setText(f, "Turbo:", "150");
+         setText(f, "More External Levels:", "x.wad y.wad");
+         host.inputs = {"-nosound  -nomusic"};
+         tickBox(f, "Extra Parms");
+     }},
+    {"heretic_savegame_slot_and_no_sound",
+     "heretic",
+     {"h.wad"},
+     {},
+     "WADS",
+     [](frmd2fe& f, FakeHost& host, const QString&) {
+         host.inputs = {"3"};
+         tickBox(f, "Load Savegame");
+         tickBox(f, "16-Bit Sound");
+     }},
+    {"hexen_playing_back_a_demo",
+     "hexen",
+     {"a.wad", "b.WAD"},
+     {"b.WAD"},
+     "hexen levels",
+     [](frmd2fe& f, FakeHost& host, const QString& gameDir) {
+         host.chosenFiles = {gameDir + "/demo1.lmp"};
+         tickBox(f, "Play Demo");
+     }},
+    {"duke3d_maps_with_its_switches_and_a_con",
+     "duke3d",
+     {"my castle.map", "city.map", "x.wad"},
+     {"my castle.map", "city.map", "x.wad"},
+     "my maps",
+     [](frmd2fe& f, FakeHost& host, const QString& gameDir) {
+         setText(f, "Level", "2");
+         host.chosenFiles = {gameDir + "/MY GAME.CON"};
+         tickBox(f, "Use external CON");
+         tickBox(f, "Fast Monsters");  // no part of a Build-engine line
+     }},
+    {"shadow_warrior_without_duke_switches",
+     "sw",
+     {"sw1.map"},
+     {"sw1.map"},
+     "WADS",
+     [](frmd2fe& f, FakeHost& host, const QString& gameDir) {
+         setText(f, "Skill:", "3");
+         host.chosenFiles = {gameDir + "/STUFF.GRP"};
+         tickBox(f, "Use external GRP");
+     }},
+    {"blood_recording_a_demo_and_no_map",
+     "blood",
+     {"b.map"},
+     {},
+     "WADS",
+     [](frmd2fe& f, FakeHost& host, const QString& gameDir) {
+         host.chosenFiles = {gameDir + "/take1.dem"};
+         tickBox(f, "Record Demo");
+     }},
+};
+
+class CommandLineViewTest : public RealLaunchFormTest,
+                            public ::testing::WithParamInterface<ViewCase> {
+  protected:
+    void installGame() { ASSERT_TRUE(QFile::copy(FAKEGAME_PATH, exe)) << exe.toStdString(); }
+};
+
+TEST_P(CommandLineViewTest, TheLineShownIsWhatTheStartedProgramGets) {
+    const ViewCase& c = GetParam();
+    frmd2fe& f = chooseGame(c.game, c.files, c.folder);
+    installGame();
+    selectLevels(c.selected);
+    c.options(f, host, gameDir);
+    EXPECT_TRUE(host.inputs.empty() && host.chosenFiles.empty()) << "a dialog did not come";
+    const QString shown = shownLine(f);
+    ASSERT_FALSE(shown.isEmpty());
+    const QString runCaption = gameBySection(c.game)->runCaption;
+
+    ASSERT_TRUE(accessible::press(accessible::named(&f, runCaption, QAccessible::Button)));
+
+    const FakeGameRun run = onlyRun();
+    const QStringList words = splitCommandLine(shown);
+    ASSERT_FALSE(words.isEmpty());
+    EXPECT_EQ(real(words[0]).toStdString(), real(run.program).toStdString());
+    EXPECT_EQ(words.mid(1).join(u'|').toStdString(), run.args.join(u'|').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(GamesOptionsLevels, CommandLineViewTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class CommandLineRowTest : public LaunchFormTest {};
+
+TEST_F(CommandLineRowTest, TheLineFollowsEachChangeAndIsEmptyWithoutAGame) {
+    frmd2fe& f = load();
+    EXPECT_EQ(shownLine(f), "");
+    EXPECT_FALSE(f.btncopycmd->isEnabled());
+    form.reset();
+
+    frmd2fe& g = chooseGame("doom2", {"e1.wad", "e2.wad"});
+    const QString chosen = shownLine(g);
+    EXPECT_TRUE(chosen.startsWith(exe + " -file  ")) << chosen.toStdString();
+    tickBox(g, "Fast Monsters");
+    EXPECT_TRUE(shownLine(g).contains(" -fast")) << shownLine(g).toStdString();
+    selectLevels({"e2.wad"});
+    EXPECT_TRUE(shownLine(g).contains(levels + "/e2.wad")) << shownLine(g).toStdString();
+    setText(g, "EXE:", "/usr/games/other");
+    EXPECT_TRUE(shownLine(g).startsWith("/usr/games/other -file ")) << shownLine(g).toStdString();
+    tickBox(g, "Fast Monsters");
+    EXPECT_FALSE(shownLine(g).contains(" -fast"));
+
+    // A game without a stored program starts nothing: the line goes.
+    host.answers = {Answer::No};
+    ASSERT_TRUE(accessible::toggle(accessible::named(&g, "Duke3D", QAccessible::RadioButton)));
+    EXPECT_EQ(shownLine(g), "");
+    EXPECT_FALSE(g.btncopycmd->isEnabled());
+}
+
+TEST_F(CommandLineRowTest, CopyAndTheFileMenuPutTheLineOnTheClipboard) {
+    frmd2fe& f = chooseGame("heretic", {"h1.wad"});
+    selectLevels({"h1.wad"});
+    const QString shown = shownLine(f);
+    QApplication::clipboard()->setText("old");
+
+    ASSERT_TRUE(accessible::press(accessible::named(&f, "Copy", QAccessible::Button)));
+    EXPECT_EQ(QApplication::clipboard()->text(), shown);
+
+    QApplication::clipboard()->setText("old");
+    QAccessibleInterface* file = accessible::named(f.menuBar(), "File");
+    ASSERT_NE(file, nullptr);
+    QAccessibleInterface* copy = accessible::find(file, [](QAccessibleInterface* a) {
+        return a->text(QAccessible::Name) == "Copy Command Line";
+    });
+    ASSERT_TRUE(accessible::press(copy));
+    EXPECT_EQ(QApplication::clipboard()->text(), shown);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(host.starts.empty());
+}
+
+}  // namespace
