@@ -9,8 +9,9 @@
 #include "app/twips.h"
 
 namespace {
-// Just below the classic client area, across the window's width.
-constexpr int kRowTop = 4635;
+// Just below the tab control (whose last row holds the network address and port), across the
+// window's width.
+constexpr int kRowTop = 5040;
 constexpr int kMargin = 120;
 constexpr int kCopyWidth = 975;
 constexpr int kWindowWidth = 8985;
