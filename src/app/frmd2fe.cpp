@@ -325,7 +325,7 @@ void frmd2fe::buildMultiplayerTab(QWidget* page) {
     Label15 = caption("Label15", "Address:", 4560);
     txtaddress = textBox(page, "txtaddress", "", "Address:", 1440, 4560, 1335, 285);
     whiteField(txtaddress);
-    txtaddress->setPlaceholderText("this computer hosts");
+    txtaddress->setPlaceholderText("empty: host");
     Label16 = label(page, "Label16", "Port:", 2880, 4560, 435, 255);
     Label16->setFont(bold);
     txtport = textBox(page, "txtport", "2342", "Port:", 3360, 4560, 495, 285);
