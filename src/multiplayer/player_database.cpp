@@ -33,19 +33,11 @@ bool PlayerDatabaseFile::load(bool forWriting) {
                        .arg(QDir::toNativeSeparators(path_));
         return false;
     }
-    if (forWriting) {
-        lock_.emplace(path_);
-        QString reason;
-        if (!lock_->acquire(&reason)) {
-            message_ = QStringLiteral("The player database %1 can not be written: %2")
-                           .arg(QDir::toNativeSeparators(path_), reason);
-            return false;
-        }
-    }
     const QIODevice::OpenMode mode = forWriting || !info.exists()
                                          ? QIODevice::ReadWrite | QIODevice::Unbuffered
                                          : QIODevice::ReadOnly | QIODevice::Unbuffered;
     if (!file_.open(mode)) return fail(info.exists() ? "opened" : "created");
+    if (forWriting && !lock()) return false;
     bytes_.resize(file_.size());
     const qint64 got = file_.read(bytes_.data(), bytes_.size());
     if (got < 0) {
@@ -54,6 +46,16 @@ bool PlayerDatabaseFile::load(bool forWriting) {
     }
     bytes_.truncate(got);
     return true;
+}
+
+bool PlayerDatabaseFile::lock() {
+    lock_.emplace(file_);
+    QString reason;
+    if (lock_->acquire(&reason)) return true;
+    lock_.reset();
+    message_ = QStringLiteral("The player database %1 can not be written: %2")
+                   .arg(QDir::toNativeSeparators(path_), reason);
+    return false;
 }
 
 QByteArrayView PlayerDatabaseFile::record(qsizetype number) const {

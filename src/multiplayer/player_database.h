@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "multiplayer/player_record.h"
-#include "platform/file_write_lock.h"
+#include "platform/open_file_lock.h"
 
 struct LauncherState;
 
@@ -31,9 +31,9 @@ class PlayerDatabaseFile {
     explicit PlayerDatabaseFile(QString path);
 
     // Reading only needs read access, so a write-protected database still lists and recalls
-    // its profiles; a save asks for write access, and takes the database's write lock before
-    // it reads, holding it until the file is closed: another launcher's save waits, and what
-    // this one reads is the file as the last save left it.
+    // its profiles. A save asks for write access and locks the open file before it reads,
+    // until the file is closed: another launcher's save waits, and what this one reads is
+    // the file as the last save left it.
     bool load(bool forWriting);
 
     const QByteArray& bytes() const { return bytes_; }
@@ -49,12 +49,13 @@ class PlayerDatabaseFile {
     QString message() const { return message_; }
 
   private:
+    bool lock();
     bool fail(const char* what);
     void restore(const std::vector<RecordWrite>& done);
 
     QString path_;
-    std::optional<FileWriteLock> lock_;  // declared first, so the file closes before unlocking
     QFile file_;
+    std::optional<OpenFileLock> lock_;  // after the file: unlocked before it closes
     QByteArray bytes_;
     QString message_;
 };

@@ -53,7 +53,7 @@ QString DesktopHost::chooseSaveFile(const QString& title, const QString& filter)
         QFileDialog::getSaveFileName(parent_, title, QDir::currentPath(), qtFileFilter(filter)));
 }
 
-void DesktopHost::openWithShell(const QUrl& url) { QDesktopServices::openUrl(url); }
+bool DesktopHost::openWithShell(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 WorkArea DesktopHost::workArea() {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -23,7 +23,7 @@ class DesktopHost : public Host {
     void EndProgram() override;
     QString chooseOpenFile(const QString& title, const QString& filter) override;
     QString chooseSaveFile(const QString& title, const QString& filter) override;
-    void openWithShell(const QUrl& url) override;
+    bool openWithShell(const QUrl& url) override;
     WorkArea workArea() override;
     QString programFolder() override;
     QString argumentText() override { return arguments_; }

@@ -45,8 +45,9 @@ class Host {
     virtual QString chooseOpenFile(const QString& title, const QString& filter) = 0;
     virtual QString chooseSaveFile(const QString& title, const QString& filter) = 0;
 
-    // Opens a file or web address with the desktop's program for it; not awaited.
-    virtual void openWithShell(const QUrl& url) = 0;
+    // Opens a file or web address with the desktop's program for it; not awaited. False when
+    // the desktop has no way to open it at all.
+    virtual bool openWithShell(const QUrl& url) = 0;
 
     virtual WorkArea workArea() = 0;
     // The folder of the running program, and everything after its name on its command line.

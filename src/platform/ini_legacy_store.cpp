@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
+#include "platform/user_config_folder.h"
 #include "settings/profile_lines.h"
 
 namespace {
@@ -90,8 +90,7 @@ QByteArray keyRemoved(const QByteArray& content, const QByteArray& section, cons
 }  // namespace
 
 QString IniLegacyStore::defaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           "/tarvolin/legacy-settings.ini";
+    return userConfigFolder() + "/tarvolin/legacy-settings.ini";
 }
 
 QString IniLegacyStore::read(const QString& section, const QString& key, const QString& def) {

@@ -34,18 +34,6 @@ bool fail(QString* reason, const QString& text) {
     return false;
 }
 
-}  // namespace
-
-QString readProfileString(const QString& file, const QString& section, const QString& key,
-                          const QString& def) {
-    QByteArray content;
-    if (!readPlainFile(file, &content)) content.clear();
-    return QString::fromLocal8Bit(
-        profileValue(content, section.toLocal8Bit(), key.toLocal8Bit(), def.toLocal8Bit()));
-}
-
-namespace {
-
 // Why the file can not take a write, or the empty text.
 QString unwritable(const QString& file) {
     const QString shown = QDir::toNativeSeparators(file);
@@ -75,6 +63,14 @@ bool changeLockedFile(const QString& file, const QString& section, const QString
 }
 
 }  // namespace
+
+QString readProfileString(const QString& file, const QString& section, const QString& key,
+                          const QString& def) {
+    QByteArray content;
+    if (!readPlainFile(file, &content)) content.clear();
+    return QString::fromLocal8Bit(
+        profileValue(content, section.toLocal8Bit(), key.toLocal8Bit(), def.toLocal8Bit()));
+}
 
 bool writeProfileString(const QString& file, const QString& section, const QString& key,
                         const QString& value, QString* reason) {

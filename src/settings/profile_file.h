@@ -17,8 +17,10 @@ QByteArray profileValue(const QByteArray& content, const QByteArray& section, co
 std::optional<QByteArray> profileWithValue(const QByteArray& content, const QByteArray& section,
                                            const QByteArray& key, const QByteArray& value);
 
-// The same on files. A missing file reads as empty; the write replaces the file atomically
-// and returns false, leaving the file as it was, with the reason in *reason.
+// The same on files. A missing file reads as empty. The write holds the file's write lock
+// while it reads the file, changes it and replaces it atomically, so a write of another copy
+// of the launcher at the same moment is never lost; it returns false, leaving the file as it
+// was, with the reason in *reason (a lock another copy holds for seconds is such a reason).
 QString readProfileString(const QString& file, const QString& section, const QString& key,
                           const QString& def);
 bool writeProfileString(const QString& file, const QString& section, const QString& key,

@@ -2,8 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryFile>
+
+#include "platform/user_config_folder.h"
 
 namespace {
 // Permission bits do not tell (access lists, read-only mounts): try to make a file.
@@ -24,6 +25,5 @@ QString settingsFolderFor(const QString& programFolder, const QString& userConfi
 }
 
 QString settingsFolder(const QString& programFolder) {
-    return settingsFolderFor(
-        programFolder, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    return settingsFolderFor(programFolder, userConfigFolder());
 }

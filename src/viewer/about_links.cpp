@@ -12,7 +12,11 @@ QString caption(const AboutLink& link) { return "Visit " + QString::fromLatin1(l
 
 // Each click hands the address to the desktop again; nothing waits for the browser.
 void visit(frmd2fe& form, const AboutLink& link) {
-    form.host.openWithShell(QUrl(QString::fromLatin1(link.address)));
+    const QString address = QString::fromLatin1(link.address);
+    if (!form.host.openWithShell(QUrl(address)))
+        form.host.MessageBox(
+            QStringLiteral("The desktop has no web browser to open %1 with.").arg(address),
+            Buttons::Ok, QStringLiteral("Tarvolin"));
 }
 }  // namespace
 

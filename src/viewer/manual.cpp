@@ -7,6 +7,7 @@
 
 #include "app/frmd2fe.h"
 #include "platform/host.h"
+#include "viewer/text_viewer.h"
 
 QString findManual(const QString& programFolder) {
     const QDir programDir(programFolder);
@@ -22,7 +23,11 @@ void mnumanual_Click(frmd2fe& form) {
     const QString folder = form.host.programFolder();
     const QString manual = findManual(folder);
     if (!manual.isEmpty()) {
-        form.host.openWithShell(QUrl::fromLocalFile(manual));
+        // Without a desktop program for text, the launcher's own viewer shows it.
+        if (!form.host.openWithShell(QUrl::fromLocalFile(manual))) {
+            const QFileInfo file(manual);
+            showTextFile(form, QDir::toNativeSeparators(file.absolutePath()), file.fileName());
+        }
         return;
     }
     form.host.MessageBox("Can not find " + folder + QDir::separator() + "manual.txt");

@@ -1,15 +1,18 @@
 // An installed launcher: the files land in the prefix, the desktop entry and the level-file
 // types validate, and the program keeps its settings in the user's configuration folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <filesystem>
 
 #include "support/fakegame_log.h"
 
@@ -55,13 +58,16 @@ class InstallTest : public ::testing::Test {
         openUp({root.path(), config, config + "/tarvolin", home, gameDir});
     }
 
-    // Runs the installed program, as an ordinary user when we are root.
-    QProcess* start(const QStringList& args) {
+    // Runs the installed program, as an ordinary user when we are root. The configuration
+    // folder goes over as bytes: a text would lose those that are not UTF-8.
+    QProcess* start(const QStringList& args, const QByteArray& configValue = {}) {
         auto* p = new QProcess;
+        const QByteArray ours = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", configValue.isEmpty() ? config.toLocal8Bit() : configValue);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        qputenv("XDG_CONFIG_HOME", ours);
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("HOME", home);
-        env.insert("XDG_CONFIG_HOME", config);
         env.insert("FAKEGAME_LOG", log);
         p->setProcessEnvironment(env);
         p->setWorkingDirectory(root.path());
@@ -121,19 +127,44 @@ TEST_F(InstallTest, InstalledPassThroughReadsTheSettingsFromTheUserConfiguration
     EXPECT_FALSE(QFile::exists(prefix + "/bin/TARVOLIN.INI"));
 }
 
-TEST_F(InstallTest, InstalledProgramSavesIntoTheUserConfigurationFolder) {
-    // Started without a level, the launcher opens its window and creates its player database,
-    // the first file it saves.
-    std::unique_ptr<QProcess> p(start({}));
-    ASSERT_TRUE(p->waitForStarted());
-    const QString database = config + "/tarvolin/tarvolin.ddb";
+// Whether a file of those exact bytes exists.
+bool existsByBytes(const QByteArray& path) {
+    struct stat info;
+    return ::stat(path.constData(), &info) == 0;
+}
+
+// Started without a level, the launcher opens its window and creates its player database,
+// the first file it saves; returns whether it made it at the path of those bytes.
+bool savesDatabaseAt(QProcess& p, const QByteArray& database) {
+    EXPECT_TRUE(p.waitForStarted());
     QElapsedTimer t;
     t.start();
-    while (!QFile::exists(database) && t.elapsed() < 30000) QThread::msleep(50);
-    p->kill();
-    p->waitForFinished();
-    EXPECT_TRUE(QFile::exists(database));
+    while (!existsByBytes(database) && t.elapsed() < 30000) QThread::msleep(50);
+    p.kill();
+    p.waitForFinished();
+    return existsByBytes(database);
+}
+
+TEST_F(InstallTest, InstalledProgramSavesIntoTheUserConfigurationFolder) {
+    std::unique_ptr<QProcess> p(start({}));
+    EXPECT_TRUE(savesDatabaseAt(*p, QFile::encodeName(config + "/tarvolin/tarvolin.ddb")));
     EXPECT_EQ(QDir(prefix + "/bin").entryList(QDir::Files), QStringList({"tarvolin"}));
+}
+
+TEST_F(InstallTest, ARelativeConfigurationFolderIsIgnored) {
+    std::unique_ptr<QProcess> p(start({}, "rel/cfg"));
+    EXPECT_TRUE(savesDatabaseAt(*p, QFile::encodeName(home + "/.config/tarvolin/tarvolin.ddb")));
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("rel"))) << "nothing below the current folder";
+}
+
+TEST_F(InstallTest, AConfigurationFolderThatIsNotUtf8IsUsedByteForByte) {
+    const QByteArray folder = QFile::encodeName(root.path()) + "/caf\xe9";
+    std::unique_ptr<QProcess> p(start({}, folder));
+    EXPECT_TRUE(savesDatabaseAt(*p, folder + "/tarvolin/tarvolin.ddb"));
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("caf\u00e9")));
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("caf\ufffd")));
+    // Names Qt can not spell: removed by their bytes.
+    std::filesystem::remove_all(std::filesystem::path(folder.toStdString()));
 }
 
 }  // namespace

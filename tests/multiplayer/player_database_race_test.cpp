@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <string>
 
 #include "multiplayer/player_record.h"
+#include "multiplayer/player_save.h"
+#include "platform/open_file_lock.h"
 #include "support/file_bytes.h"
 #include "support/racing_writers.h"
 
@@ -48,6 +51,30 @@ TEST(PlayerDatabaseRace, TwoCopiesAddingPlayersTogetherLoseNoRecord) {
             QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{"tarvolin.ddb"});
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerDatabaseRace, ASaveWaitingTooLongOnAnotherCopyTellsWhyAndChangesNothing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString db = dir.filePath("tarvolin.ddb");
+    const QByteArray before =
+        PlayerRecord::fromProfile({"Ann", "ann", "IPX", "2", "1", "", ""}).encode();
+    writeBytes(db, before);
+    QFile held(db);
+    ASSERT_TRUE(held.open(QIODevice::ReadWrite));
+    OpenFileLock other(held);
+    QString why;
+    ASSERT_TRUE(other.acquire(&why)) << why.toStdString();
+
+    const PlayerSave saved = savePlayerProfile(db, {"Bob", "bob", "IPX", "2", "1", "", ""}, 1);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.message.contains(db)) << saved.message.toStdString();
+    EXPECT_TRUE(saved.message.contains("another copy")) << saved.message.toStdString();
+    EXPECT_EQ(readBytes(db), before);
 }
 
 }  // namespace

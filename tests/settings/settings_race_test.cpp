@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <string>
 
@@ -51,6 +53,34 @@ TEST(SettingsRace, TwoCopiesSavingTogetherLoseNoSave) {
             QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{"TARVOLIN.INI"});
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Another copy that holds the lock and does not let go: after a few seconds the save gives
+// up, says why, and the file is as it was.
+TEST(SettingsRace, ALockHeldByAnotherCopyFailsTheSaveAfterAFewSeconds) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = settingsFilePath(dir.path(), QLatin1Char('/'));
+    const QByteArray original = "[doom2]\r\nnameofexe=C:\\DOOM2\\DOOM2.EXE\r\n";
+    writeBytes(file, original);
+    QLockFile other(file + ".lock");
+    ASSERT_TRUE(other.tryLock(0));
+
+    QElapsedTimer waited;
+    waited.start();
+    QString reason;
+    EXPECT_FALSE(WriteSetting(file, "doom2", "nameofexe", "D:\\X.EXE", &reason));
+    EXPECT_GE(waited.elapsed(), 2000);
+    EXPECT_TRUE(reason.contains(file)) << reason.toStdString();
+    EXPECT_TRUE(reason.contains("another copy")) << reason.toStdString();
+    EXPECT_EQ(readBytes(file), original);
+
+    other.unlock();
+    EXPECT_TRUE(WriteSetting(file, "doom2", "nameofexe", "D:\\X.EXE", &reason));
 }
 
 }  // namespace

@@ -88,9 +88,10 @@ QString FakeHost::chooseSaveFile(const QString& title, const QString& filter) {
     return f;
 }
 
-void FakeHost::openWithShell(const QUrl& url) {
+bool FakeHost::openWithShell(const QUrl& url) {
     calls << "Open " + url.toString();
     opened.push_back(url);
+    return shellOpens;
 }
 
 QStringList FakeHost::messageTexts() const {

@@ -69,6 +69,7 @@ class FakeHost : public Host {
     // Failures to report, and whether to change folder and start programs for real.
     QString failChangeFolder;
     QString failStart;
+    bool shellOpens = true;  // false: the desktop has no program for what is opened
     bool forReal = false;
 
     bool ChangeDrive(const QString& drive, QString* reason) override;
@@ -77,7 +78,7 @@ class FakeHost : public Host {
     void EndProgram() override;
     QString chooseOpenFile(const QString& title, const QString& filter) override;
     QString chooseSaveFile(const QString& title, const QString& filter) override;
-    void openWithShell(const QUrl& url) override;
+    bool openWithShell(const QUrl& url) override;
     WorkArea workArea() override { return area; }
     QString programFolder() override { return folder; }
     QString argumentText() override { return arguments; }

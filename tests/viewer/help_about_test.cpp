@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "app/frmreadtxt.h"
 #include "support/form_fixture.h"
 
 namespace {
@@ -16,6 +18,28 @@ TEST_F(HelpTest, ManualOpensInTheDesktopsTextProgram) {
     EXPECT_EQ(host.opened[0], QUrl::fromLocalFile(programDir.filePath("manual.txt")));
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(form->viewerIfOpen(), nullptr) << "the manual is not shown in the viewer";
+}
+
+TEST_F(HelpTest, WithoutADesktopProgramForTextTheManualOpensInTheViewer) {
+    writeFile(programDir.filePath("manual.txt"), "Tarvolin manual\n");
+    host.shellOpens = false;
+    load();
+    form->mnumanual->trigger();
+    EXPECT_EQ(host.opened.size(), 1u);
+    EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join('\n').toStdString();
+    const frmreadtxt* viewer = form->viewerIfOpen();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->windowTitle(), "Reading " + programDir.filePath("manual.txt"));
+    EXPECT_EQ(viewer->txtfile->toPlainText(), "Tarvolin manual\n");
+}
+
+TEST_F(HelpTest, WithoutABrowserTheAboutButtonNamesTheAddress) {
+    host.shellOpens = false;
+    load();
+    form->btngocorvane->click();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].text.contains("https://doomwiki.org/"));
 }
 
 TEST_F(HelpTest, WithoutTheManualTheMessageNamesThePathLookedFor) {
