@@ -1,6 +1,7 @@
 // Files and folders dropped on the window or typed into "Go to Folder...", and type-ahead in
 // the level browser's lists.
 #include "launch/level_drop.h"
+#include "platform/drive_list.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -92,10 +93,13 @@ TEST_F(LevelDropTest, TheKindFollowsTheEngineAndWithoutAGameEveryListedKindCount
 
 TEST_F(LevelDropTest, AFolderIsShownAndATextFileOpensInTheViewer) {
     frmd2fe& f = chooseGame("heretic");
-    const QString folder = makeDir("more levels/episode 2");
+    const QString stick = makeDir("stick");
+    f.Drive1->setDrives({"/", stick});  // as if the work folder were a mounted volume
+    const QString folder = makeDir("stick/more levels/episode 2");
     ASSERT_TRUE(dropFiles(f.Dir1->viewport(), {folder}));
     EXPECT_EQ(f.Dir1->path(), folder);
     EXPECT_EQ(f.File2->path(), folder);
+    EXPECT_EQ(f.Drive1->drive(), stick);
 
     const QString text = makeFile("docs/read me.txt", "Have fun\r\n");
     ASSERT_TRUE(dropFiles(f.surface, {text}));
