@@ -1,7 +1,6 @@
 // Files and folders dropped on the window or typed into "Go to Folder...", and type-ahead in
 // the level browser's lists.
 #include "launch/level_drop.h"
-#include "platform/drive_list.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -14,6 +13,7 @@
 
 #include "app/frmreadtxt.h"
 #include "launch/launch_fixture.h"
+#include "platform/drive_list.h"
 #include "support/accessible_tree.h"
 
 namespace {
