@@ -26,6 +26,14 @@ bool onSomeScreen(const QRect& place) {
     return false;
 }
 
+// A smaller screen than the one the size was stored on: the window fits it again.
+QRect fittedToScreen(QRect place, QSize smallest) {
+    if (const QScreen* screen = QGuiApplication::screenAt(place.topLeft()))
+        place.setSize(
+            place.size().boundedTo(screen->availableGeometry().size()).expandedTo(smallest));
+    return place;
+}
+
 void writePlace(frmd2fe& form, const QRect& r) {
     const std::pair<const char*, int> keys[] = {
         {"left", r.x()}, {"top", r.y()}, {"width", r.width()}, {"height", r.height()}};
@@ -79,7 +87,7 @@ void restoreWindowPlace(frmd2fe& form) {
     QRect stored;
     if (parseWindowPlace(left, top, width, height, form.minimumSizeHint(), &stored)) {
         if (onSomeScreen(stored)) {
-            form.setGeometry(stored);
+            form.setGeometry(fittedToScreen(stored, form.minimumSizeHint()));
         } else {
             // A screen that is no longer there: the size stays, centred as always.
             form.resize(stored.size());

@@ -34,8 +34,11 @@ void followChanges(frmd2fe& form) {
         QObject::connect(b, &QAbstractButton::toggled, &form, update);
         QObject::connect(b, &QAbstractButton::clicked, &form, update);
     }
+    // Not the hidden WAD list holder: the Doom-engine run fills it while the state's wad also
+    // holds the list, until the run has started and empties wad again.
     for (QLineEdit* box : form.findChildren<QLineEdit*>())
-        if (box != form.txtcmdline) QObject::connect(box, &QLineEdit::textChanged, &form, update);
+        if (box != form.txtcmdline && box != form.txtfindwads)
+            QObject::connect(box, &QLineEdit::textChanged, &form, update);
     QObject::connect(form.File1->selectionModel(), &QItemSelectionModel::selectionChanged, &form,
                      update);
     QObject::connect(form.File1->model(), &QAbstractItemModel::modelReset, &form, update);

@@ -7,6 +7,7 @@
 #include "launch/build_launch.h"
 #include "launch/doom_launch.h"
 #include "platform/dir_list.h"
+#include "platform/drive_list.h"
 #include "platform/file_list.h"
 #include "platform/host.h"
 
@@ -18,6 +19,15 @@ bool showLevelFolder(frmd2fe& form, const QString& folder) {
         QStringLiteral("The level folder %1 can not be shown: %2").arg(folder, reason), Buttons::Ok,
         "Tarvolin");
     return false;
+}
+
+bool goToLevelFolder(frmd2fe& form, const QString& folder) {
+    if (!showLevelFolder(form, folder)) return false;
+    // Quietly: the drive's change would move the folder list to the drive's last folder.
+    const bool blocked = form.Drive1->blockSignals(true);
+    form.Drive1->setDrive(form.Dir1->path());
+    form.Drive1->blockSignals(blocked);
+    return true;
 }
 
 LevelSelection levelChoice(const frmd2fe& form) {

@@ -11,6 +11,10 @@ class frmd2fe;
 // Returns whether the browser shows the folder now.
 bool showLevelFolder(frmd2fe& form, const QString& folder);
 
+// The same for a folder the user named (dropped, typed or picked from the recent ones): the
+// drive list also shows the folder's drive.
+bool goToLevelFolder(frmd2fe& form, const QString& folder);
+
 // The files selected in the level list, in list order, with the folder list's folder: what
 // every level list of a launch is built from.
 LevelSelection levelChoice(const frmd2fe& form);

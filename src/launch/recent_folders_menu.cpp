@@ -25,7 +25,7 @@ void fillRecentMenu(frmd2fe& form, QMenu* menu) {
         QAction* a = menu->addAction(caption);
         a->setData(folders[i]);
         QObject::connect(a, &QAction::triggered, menu,
-                         [&form, folder = folders[i]] { showLevelFolder(form, folder); });
+                         [&form, folder = folders[i]] { goToLevelFolder(form, folder); });
     }
     menu->setEnabled(!folders.isEmpty());
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 
 #include "platform/dir_list.h"
@@ -107,18 +108,27 @@ TEST_F(WindowGrowthTest, APlaceTheUserGaveIsKeptAndComesBack) {
 
     frmd2fe& g = shown();
     EXPECT_EQ(g.geometry(), opened);
-    const QRect chosen(40, 30, 1000, 700);
+    const QRect chosen(40, 30, 700, 450);
     g.setGeometry(chosen);
     settle();
     g.close();
     const QByteArray now = readFile(iniPath());
     EXPECT_TRUE(now.startsWith(older));
-    EXPECT_TRUE(now.contains("[Window]\r\nleft=40\r\ntop=30\r\nwidth=1000\r\nheight=700\r\n"))
+    EXPECT_TRUE(now.contains("[Window]\r\nleft=40\r\ntop=30\r\nwidth=700\r\nheight=450\r\n"))
         << now.toStdString();
     form.reset();
 
     frmd2fe& h = shown();
     EXPECT_EQ(h.geometry(), chosen);
+    form.reset();
+
+    // Stored on a larger screen than this one: the window fits the screen.
+    writeIni("[Window]\r\nleft=0\r\ntop=0\r\nwidth=5000\r\nheight=4000\r\n");
+    frmd2fe& big = shown();
+    const QRect screen = big.screen()->availableGeometry();
+    EXPECT_LE(big.width(), std::max(screen.width(), big.minimumWidth()));
+    EXPECT_LE(big.height(), std::max(screen.height(), big.minimumHeight()));
+    EXPECT_LT(big.width(), 5000);
 }
 
 TEST_F(WindowGrowthTest, AStoredPlaceThatMakesNoSenseGivesTheClassicWindow) {

@@ -172,6 +172,21 @@ TEST_F(CommandLineRowTest, TheLineFollowsEachChangeAndIsEmptyWithoutAGame) {
     EXPECT_FALSE(g.btncopycmd->isEnabled());
 }
 
+TEST_F(CommandLineRowTest, BehindTheRunsMessagesTheLineIsTheOneBeingStarted) {
+    frmd2fe& f = chooseGame("doom2", {"e1.wad", "e2.wad"});
+    selectLevels({"e1.wad", "e2.wad"});
+    const QString before = shownLine(f);
+    host.failStart = "No such file";
+    QStringList behind;
+    host.whileMessageShows = [&](const QString&) { behind << shownLine(f); };
+
+    f.btnrun->click();
+
+    ASSERT_EQ(host.messages.size(), 2u);  // the WAD list, then the failed start
+    EXPECT_EQ(behind, QStringList({before, before}));
+    EXPECT_TRUE(host.messages[1].text.contains(before)) << host.messages[1].text.toStdString();
+}
+
 TEST_F(CommandLineRowTest, CopyAndTheFileMenuPutTheLineOnTheClipboard) {
     frmd2fe& f = chooseGame("heretic", {"h1.wad"});
     selectLevels({"h1.wad"});

@@ -13,6 +13,7 @@
 
 #include "app/frmreadtxt.h"
 #include "launch/launch_fixture.h"
+#include "platform/drive_list.h"
 #include "support/accessible_tree.h"
 
 namespace {
@@ -92,10 +93,13 @@ TEST_F(LevelDropTest, TheKindFollowsTheEngineAndWithoutAGameEveryListedKindCount
 
 TEST_F(LevelDropTest, AFolderIsShownAndATextFileOpensInTheViewer) {
     frmd2fe& f = chooseGame("heretic");
-    const QString folder = makeDir("more levels/episode 2");
+    const QString stick = makeDir("stick");
+    f.Drive1->setDrives({"/", stick});  // as if the work folder were a mounted volume
+    const QString folder = makeDir("stick/more levels/episode 2");
     ASSERT_TRUE(dropFiles(f.Dir1->viewport(), {folder}));
     EXPECT_EQ(f.Dir1->path(), folder);
     EXPECT_EQ(f.File2->path(), folder);
+    EXPECT_EQ(f.Drive1->drive(), stick);
 
     const QString text = makeFile("docs/read me.txt", "Have fun\r\n");
     ASSERT_TRUE(dropFiles(f.surface, {text}));

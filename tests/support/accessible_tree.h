@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QAccessible>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCoreApplication>
 #include <QElapsedTimer>

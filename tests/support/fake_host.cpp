@@ -103,6 +103,7 @@ QStringList FakeHost::messageTexts() const {
 Answer FakeHost::showMessage(const QString& text, Buttons buttons, const QString& title) {
     calls << "MessageBox " + text;
     messages.push_back({text, buttons, title});
+    if (whileMessageShows) whileMessageShows(text);
     if (buttons == Buttons::Ok) return Answer::Ok;
     if (answers.empty()) {
         ADD_FAILURE() << "unexpected Yes/No box: " << text.toStdString();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -84,6 +85,9 @@ class FakeHost : public Host {
     QString argumentText() override { return arguments; }
     QString currentFolder() override { return current; }
     LegacyStore& legacyStore() override { return *store; }
+
+    // Runs while each message box is up, to look at the window behind it.
+    std::function<void(const QString& text)> whileMessageShows;
 
     // The texts of all message boxes shown, in order.
     QStringList messageTexts() const;
