@@ -154,19 +154,15 @@ void frmd2fe::buildWindowControls() {
 
     SSTab1 = placeControl<ClassicTabs>(surface, "SSTab1", 0, 0, 4215, 4575);
     const char* tabs[] = {"External Map Selection", "Multiplayer", "Setup", "About"};
-    QWidget* pages[4];
     for (int i = 0; i < 4; ++i) {
-        pages[i] = new QWidget;
-        pages[i]->setObjectName(QStringLiteral("SSTab1_page%1").arg(i));
-        SSTab1->addTab(pages[i], tabs[i]);
+        QWidget* page = i == kLevelTab ? new QWidget : new LazyTabPage([this, i] { ensureTab(i); });
+        page->setObjectName(QStringLiteral("SSTab1_page%1").arg(i));
+        SSTab1->addTab(page, tabs[i]);
     }
-    buildLevelTab(pages[0]);
-    buildMultiplayerTab(pages[1]);
-    buildSetupTab(pages[2]);
-    buildAboutTab(pages[3]);
+    buildLevelTab(SSTab1->widget(kLevelTab));
     static_cast<ClassicTabs*>(SSTab1)->fitTabsInOneRow();
-    fitPagesBelowTabs();
-    for (QWidget* page : pages) fitCaptions(page);
+    fitPageBelowTabs(SSTab1->widget(kLevelTab));
+    fitCaptions(SSTab1->widget(kLevelTab));
     SSTab1->setCurrentIndex(0);
 
     fammonsters = placeControl<QGroupBox>(surface, "fammonsters", 4320, 240, 2175, 1455,
@@ -199,14 +195,36 @@ void frmd2fe::buildWindowControls() {
 
 // Places on a tab page count from the tab control's top edge, tab strip included; a Qt page
 // starts below the strip. When the strip is taller than the classic one, the controls move up
-// only as far as keeps the topmost of them whole.
-void frmd2fe::fitPagesBelowTabs() {
-    QList<QWidget*> controls;
-    for (int i = 0; i < SSTab1->count(); ++i)
-        controls += SSTab1->widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    int shift = SSTab1->tabBar()->sizeHint().height();
-    for (const QWidget* w : controls) shift = std::min(shift, w->y());
-    for (QWidget* w : controls) w->move(w->x(), w->y() - shift);
+// only as far as keeps the topmost of them whole. The level tab is built first and sets the
+// shift for every page: its controls start highest.
+void frmd2fe::fitPageBelowTabs(QWidget* page) {
+    const QList<QWidget*> controls = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (page == SSTab1->widget(kLevelTab)) {
+        pageShift_ = SSTab1->tabBar()->sizeHint().height();
+        for (const QWidget* w : controls) pageShift_ = std::min(pageShift_, w->y());
+    }
+    for (QWidget* w : controls) w->move(w->x(), w->y() - pageShift_);
+}
+
+void frmd2fe::ensureTab(int index) {
+    if (built_[index] || !SSTab1) return;
+    built_[index] = true;
+    QWidget* page = SSTab1->widget(index);
+    using Build = void (frmd2fe::*)(QWidget*);
+    const Build builders[] = {&frmd2fe::buildLevelTab, &frmd2fe::buildMultiplayerTab,
+                              &frmd2fe::buildSetupTab, &frmd2fe::buildAboutTab};
+    (this->*builders[index])(page);
+    fitPageBelowTabs(page);
+    fitCaptions(page);
+    const std::vector<std::function<void()>> waiting = std::move(whenBuilt_[index]);
+    for (const auto& action : waiting) action();
+}
+
+void frmd2fe::whenTabBuilt(int index, std::function<void()> action) {
+    if (built_[index])
+        action();
+    else
+        whenBuilt_[index].push_back(std::move(action));
 }
 
 void frmd2fe::buildGameOptions() {

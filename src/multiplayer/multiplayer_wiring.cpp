@@ -6,7 +6,8 @@
 #include "multiplayer/network_launch.h"
 #include "multiplayer/player_profile.h"
 
-void wireMultiplayer(frmd2fe& form) {
+namespace {
+void wireMultiplayerTab(frmd2fe& form) {
     QObject::connect(form.btnsavem, &QPushButton::clicked, &form,
                      [&form] { btnsavem_Click(form); });
     // Only a pick from the list recalls a profile; typing a name does not.
@@ -15,4 +16,10 @@ void wireMultiplayer(frmd2fe& form) {
     QObject::connect(form.btnplay, &QPushButton::clicked, &form, [&form] { btnplay_Click(form); });
     QObject::connect(form.btnbuildmulti, &QPushButton::clicked, &form,
                      [&form] { btnbuildmulti_Click(form); });
+}
+}  // namespace
+
+void wireMultiplayer(frmd2fe& form) {
+    // The controls are built when their tab is first shown.
+    form.whenTabBuilt(frmd2fe::kMultiplayerTab, [&form] { wireMultiplayerTab(form); });
 }
