@@ -17,6 +17,7 @@
 
 #include "app/caption_fitting.h"
 #include "app/centering.h"
+#include "app/font_families.h"
 #include "app/frmreadtxt.h"
 #include "app/startup.h"
 #include "app/twips.h"
@@ -102,10 +103,7 @@ frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Commo
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose);
     // The classic 8-point sans serif the places were drawn for, or the closest one at hand.
-    QFont classic("MS Sans Serif");
-    classic.setStyleHint(QFont::SansSerif);
-    classic.setPointSizeF(8.25);
-    setFont(classic);
+    setFont(classicFont("MS Sans Serif", QFont::SansSerif, 8.25));
 
     auto* windowSurface = new WindowSurface(this);
     surface = windowSurface;
@@ -277,10 +275,7 @@ void frmd2fe::buildOtherOptions() {
     Label13 = label(fammisc, "Label13", "EXE:", 120, 2760, 375, 255);
     txtexe = textBox(fammisc, "txtexe", "", "EXE:", 120, 3000, 2055, 285);
     Label13->setBuddy(txtexe);
-    QFont small("MS Serif");
-    small.setStyleHint(QFont::Serif);
-    small.setPointSizeF(6.75);
-    txtexe->setFont(small);
+    txtexe->setFont(classicFont("MS Serif", QFont::Serif, 6.75));
 }
 
 void frmd2fe::buildLevelTab(QWidget* page) {
@@ -302,9 +297,7 @@ void frmd2fe::buildLevelTab(QWidget* page) {
 }
 
 void frmd2fe::buildMultiplayerTab(QWidget* page) {
-    QFont bold("Arial");
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
+    const QFont bold = classicFont("Arial", QFont::AnyStyle, 8.25, true);
     auto caption = [&](const char* name, const char* text, int top) {
         QLabel* l = label(page, name, text, 120, top, 1215, 255);
         l->setFont(bold);
@@ -371,9 +364,7 @@ void frmd2fe::buildAboutTab(QWidget* page) {
                    "button. Network games start from the Multiplayer tab.\n\n"
                    "Written by the Tarvolin developers. The manual (F1) tells the rest.",
                    120, 480, 3975, 2655);
-    QFont f("Arial");
-    f.setPointSizeF(8.25);
-    Label5->setFont(f);
+    Label5->setFont(classicFont("Arial", QFont::AnyStyle, 8.25));
     Label5->setWordWrap(true);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     btngocorvane = button(page, "btngocorvane", "", 120, 3240, 3975, 375);
