@@ -49,7 +49,7 @@ std::optional<double> windowMapped(WindowEvents& events, const Setup& s, const Q
     ChildProcess child = ChildProcess::start(argv, folder, environmentFor(s));
     std::optional<WindowEvents::Event> shown, gone;
     std::optional<double> result;
-    while (const auto e = events.next(kTimeoutMs)) {
+    while (const auto e = events.next(kTimeoutMs, child.pid)) {
         if (splash && !shown) {
             if (e->mapped) shown = e;
         } else if (splash && !gone) {
@@ -84,9 +84,9 @@ std::optional<double> gameStarted(WindowEvents& events, const Setup& s, const QS
     ChildProcess child = ChildProcess::start(argv, s.emptyFolder, environmentFor(s));
     std::int64_t splashTime = 0;
     if (splash) {
-        const auto shown = events.next(kTimeoutMs);
+        const auto shown = events.next(kTimeoutMs, child.pid);
         std::optional<WindowEvents::Event> gone;
-        while (shown && (gone = events.next(kTimeoutMs)) && gone->mapped) {
+        while (shown && (gone = events.next(kTimeoutMs, child.pid)) && gone->mapped) {
         }
         if (shown && gone) splashTime = gone->at - shown->at;
     }
@@ -106,9 +106,11 @@ std::optional<double> instructions(WindowEvents& events, const Setup& s, const Q
                          "--callgrind-out-file=" + outFile};
     ChildProcess child = ChildProcess::start(under + argv, s.emptyFolder, environmentFor(s));
     int maps = 0;
-    while (const auto e = events.next(kTimeoutMs * 2))
+    while (const auto e = events.next(kTimeoutMs * 2, child.pid))
         if (e->mapped && ++maps == (splash ? 2 : 1)) break;
-    child.waitUntilIdle(150, 20000);
+    // Shorter than the credit line's 100 ms step, which would otherwise keep it from ever
+    // looking idle.
+    child.waitUntilIdle(40, 20000);
     child.reap(true);
     QFile f(outFile);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <poll.h>
+#include <sys/types.h>
 #include <xcb/xcb.h>
 
 #include <QString>
@@ -26,7 +27,12 @@ class WindowEvents {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(c_, screen->root, XCB_CW_EVENT_MASK, &mask);
-        xcb_flush(c_);
+        const char name[] = "_NET_WM_PID";
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, sizeof name - 1, name), nullptr);
+        if (!atom) return;
+        pidAtom_ = atom->atom;
+        std::free(atom);
         ok_ = true;
     }
     ~WindowEvents() { xcb_disconnect(c_); }
@@ -35,15 +41,16 @@ class WindowEvents {
 
     bool ok() const { return ok_; }
 
-    // The next map or unmap, or nothing within the time.
-    std::optional<Event> next(int timeoutMs) {
+    // The next map or unmap of a window of the process, or nothing within the time. Windows
+    // of programs run before (still going away) are passed over.
+    std::optional<Event> next(int timeoutMs, pid_t pid) {
         const std::int64_t until = monotonicNs() + std::int64_t(timeoutMs) * 1000000;
         for (;;) {
             while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
                 const std::int64_t at = monotonicNs();
                 std::optional<Event> got = decode(e, at);
                 std::free(e);
-                if (got) return got;
+                if (got && ownerOf(got->window) == pid) return got;
             }
             const std::int64_t left = until - monotonicNs();
             if (left <= 0) return std::nullopt;
@@ -58,6 +65,17 @@ class WindowEvents {
     }
 
   private:
+    // The process that made the window, as its toolkit said; 0 when unknown or gone.
+    pid_t ownerOf(xcb_window_t window) {
+        const auto cookie = xcb_get_property(c_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(c_, cookie, nullptr);
+        pid_t pid = 0;
+        if (reply && xcb_get_property_value_length(reply) == 4)
+            pid = pid_t(*static_cast<const uint32_t*>(xcb_get_property_value(reply)));
+        std::free(reply);
+        return pid;
+    }
+
     static std::optional<Event> decode(const xcb_generic_event_t* e, std::int64_t at) {
         switch (e->response_type & 0x7f) {
             case XCB_MAP_NOTIFY:
@@ -71,5 +89,6 @@ class WindowEvents {
     }
 
     xcb_connection_t* c_ = nullptr;
+    xcb_atom_t pidAtom_ = XCB_NONE;
     bool ok_ = false;
 };

@@ -18,6 +18,7 @@
 #include "app/caption_fitting.h"
 #include "app/centering.h"
 #include "app/command_line_row.h"
+#include "app/font_families.h"
 #include "app/frmreadtxt.h"
 #include "app/startup.h"
 #include "app/twips.h"
@@ -106,10 +107,7 @@ frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Commo
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose);
     // The classic 8-point sans serif the places were drawn for, or the closest one at hand.
-    QFont classic("MS Sans Serif");
-    classic.setStyleHint(QFont::SansSerif);
-    classic.setPointSizeF(8.25);
-    setFont(classic);
+    setFont(classicFont("MS Sans Serif", QFont::SansSerif, 8.25));
 
     auto* windowSurface = new WindowSurface(this);
     surface = windowSurface;
@@ -165,19 +163,15 @@ void frmd2fe::buildWindowControls() {
 
     SSTab1 = placeControl<ClassicTabs>(surface, "SSTab1", 0, 0, 4215, 4980);
     const char* tabs[] = {"External Map Selection", "Multiplayer", "Setup", "About"};
-    QWidget* pages[4];
     for (int i = 0; i < 4; ++i) {
-        pages[i] = new QWidget;
-        pages[i]->setObjectName(QStringLiteral("SSTab1_page%1").arg(i));
-        SSTab1->addTab(pages[i], tabs[i]);
+        QWidget* page = i == kLevelTab ? new QWidget : new LazyTabPage([this, i] { ensureTab(i); });
+        page->setObjectName(QStringLiteral("SSTab1_page%1").arg(i));
+        SSTab1->addTab(page, tabs[i]);
     }
-    buildLevelTab(pages[0]);
-    buildMultiplayerTab(pages[1]);
-    buildSetupTab(pages[2]);
-    buildAboutTab(pages[3]);
+    buildLevelTab(SSTab1->widget(kLevelTab));
     static_cast<ClassicTabs*>(SSTab1)->fitTabsInOneRow();
-    fitPagesBelowTabs();
-    for (QWidget* page : pages) fitCaptions(page);
+    fitPageBelowTabs(SSTab1->widget(kLevelTab));
+    fitCaptions(SSTab1->widget(kLevelTab));
     SSTab1->setCurrentIndex(0);
 
     fammonsters = placeControl<QGroupBox>(surface, "fammonsters", 4320, 240, 2175, 1455,
@@ -210,14 +204,36 @@ void frmd2fe::buildWindowControls() {
 
 // Places on a tab page count from the tab control's top edge, tab strip included; a Qt page
 // starts below the strip. When the strip is taller than the classic one, the controls move up
-// only as far as keeps the topmost of them whole.
-void frmd2fe::fitPagesBelowTabs() {
-    QList<QWidget*> controls;
-    for (int i = 0; i < SSTab1->count(); ++i)
-        controls += SSTab1->widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    int shift = SSTab1->tabBar()->sizeHint().height();
-    for (const QWidget* w : controls) shift = std::min(shift, w->y());
-    for (QWidget* w : controls) w->move(w->x(), w->y() - shift);
+// only as far as keeps the topmost of them whole. The level tab is built first and sets the
+// shift for every page: its controls start highest.
+void frmd2fe::fitPageBelowTabs(QWidget* page) {
+    const QList<QWidget*> controls = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (page == SSTab1->widget(kLevelTab)) {
+        pageShift_ = SSTab1->tabBar()->sizeHint().height();
+        for (const QWidget* w : controls) pageShift_ = std::min(pageShift_, w->y());
+    }
+    for (QWidget* w : controls) w->move(w->x(), w->y() - pageShift_);
+}
+
+void frmd2fe::ensureTab(int index) {
+    if (built_[index] || !SSTab1) return;
+    built_[index] = true;
+    QWidget* page = SSTab1->widget(index);
+    using Build = void (frmd2fe::*)(QWidget*);
+    const Build builders[] = {&frmd2fe::buildLevelTab, &frmd2fe::buildMultiplayerTab,
+                              &frmd2fe::buildSetupTab, &frmd2fe::buildAboutTab};
+    (this->*builders[index])(page);
+    fitPageBelowTabs(page);
+    fitCaptions(page);
+    const std::vector<std::function<void()>> waiting = std::move(whenBuilt_[index]);
+    for (const auto& action : waiting) action();
+}
+
+void frmd2fe::whenTabBuilt(int index, std::function<void()> action) {
+    if (built_[index])
+        action();
+    else
+        whenBuilt_[index].push_back(std::move(action));
 }
 
 void frmd2fe::buildGameOptions() {
@@ -270,10 +286,7 @@ void frmd2fe::buildOtherOptions() {
     Label13 = label(fammisc, "Label13", "EXE:", 120, 2760, 375, 255);
     txtexe = textBox(fammisc, "txtexe", "", "EXE:", 120, 3000, 2055, 285);
     Label13->setBuddy(txtexe);
-    QFont small("MS Serif");
-    small.setStyleHint(QFont::Serif);
-    small.setPointSizeF(6.75);
-    txtexe->setFont(small);
+    txtexe->setFont(classicFont("MS Serif", QFont::Serif, 6.75));
 }
 
 void frmd2fe::buildLevelTab(QWidget* page) {
@@ -295,9 +308,7 @@ void frmd2fe::buildLevelTab(QWidget* page) {
 }
 
 void frmd2fe::buildMultiplayerTab(QWidget* page) {
-    QFont bold("Arial");
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
+    const QFont bold = classicFont("Arial", QFont::AnyStyle, 8.25, true);
     auto caption = [&](const char* name, const char* text, int top) {
         QLabel* l = label(page, name, text, 120, top, 1215, 255);
         l->setFont(bold);
@@ -373,9 +384,7 @@ void frmd2fe::buildAboutTab(QWidget* page) {
                    "button. Network games start from the Multiplayer tab.\n\n"
                    "Written by the Tarvolin developers. The manual (F1) tells the rest.",
                    120, 480, 3975, 2655);
-    QFont f("Arial");
-    f.setPointSizeF(8.25);
-    Label5->setFont(f);
+    Label5->setFont(classicFont("Arial", QFont::AnyStyle, 8.25));
     Label5->setWordWrap(true);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     btngocorvane = button(page, "btngocorvane", "", 120, 3240, 3975, 375);

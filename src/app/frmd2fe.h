@@ -2,9 +2,12 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
+#include <vector>
 
 #include "app/frmreadtxt.h"
 #include "app/launcher_state.h"
+#include "app/on_tab.h"
 #include "platform/common_dialog.h"
 
 class QAction;
@@ -26,15 +29,36 @@ class Host;
 
 // The launcher's main window. It builds its controls, gives each its classic name (member name
 // and object name), and wires their events to the subsystems that own the behaviour.
-class frmd2fe : public QMainWindow {
+//
+// The tabs "Multiplayer", "Setup" and "About" are built when they are first shown, which
+// keeps their cost out of the start-up. Their controls are members of type OnTab<T>: using
+// one anywhere (form.cboname->..., passing it as a T*) builds its tab first, so other code
+// uses them as plain pointers. A control added to one of these tabs is declared the same way
+// (`OnTab<QLineEdit> txtnew{*this, kSetupTab};`) and built in that tab's build function.
+// Connecting its events, or anything else that should wait for the tab, goes into
+// whenTabBuilt(tab, ...): wiring that touched the control at once would build the tab at
+// start. ensureTab(tab) builds a whole tab on purpose. A tab's controls must not start
+// above the level tab's topmost control (see fitPageBelowTabs).
+class frmd2fe : public QMainWindow, public TabBuilder {
     Q_OBJECT
   public:
+    static constexpr int kLevelTab = 0;
+    static constexpr int kMultiplayerTab = 1;
+    static constexpr int kSetupTab = 2;
+    static constexpr int kAboutTab = 3;
+
     explicit frmd2fe(Host& host, QWidget* parent = nullptr);
     ~frmd2fe() override;
 
     // The load step: places the window and runs the start-up sequence. Returns false when the
     // launcher handed its argument to the default game and ended.
     bool Form_Load();
+
+    // Builds the tab's controls unless they are built; then runs what waited for them.
+    void ensureTab(int index) override;
+    // Runs the action once the tab is built: at once when it is.
+    void whenTabBuilt(int index, std::function<void()> action);
+    bool tabBuilt(int index) const { return built_[index]; }
 
     // One tick of the credit-line marquee.
     void Timer1_Timer();
@@ -51,7 +75,7 @@ class frmd2fe : public QMainWindow {
     CommonDialog Common;
 
     QWidget* surface;
-    QTabWidget* SSTab1;
+    QTabWidget* SSTab1 = nullptr;
     QGroupBox* fammonsters;
     QGroupBox* Frame1;
     QGroupBox* Frame6;
@@ -106,45 +130,45 @@ class frmd2fe : public QMainWindow {
     QLineEdit* txtextrawads;
 
     // Tab 1, "Multiplayer"
-    QLabel* Label3;
-    QComboBox* cboname;
-    QLabel* Label4;
-    QLineEdit* txtnick;
-    QLabel* Label6;
-    QComboBox* cboconnect;
-    QLabel* Label10;
-    QComboBox* cbonodes;
-    QLabel* Label11;
-    QComboBox* cbocom;
-    QLabel* Label8;
-    QLineEdit* txtphone;
-    QLabel* Label7;
-    QComboBox* cboplaytype;
+    OnTab<QLabel> Label3{*this, kMultiplayerTab};
+    OnTab<QComboBox> cboname{*this, kMultiplayerTab};
+    OnTab<QLabel> Label4{*this, kMultiplayerTab};
+    OnTab<QLineEdit> txtnick{*this, kMultiplayerTab};
+    OnTab<QLabel> Label6{*this, kMultiplayerTab};
+    OnTab<QComboBox> cboconnect{*this, kMultiplayerTab};
+    OnTab<QLabel> Label10{*this, kMultiplayerTab};
+    OnTab<QComboBox> cbonodes{*this, kMultiplayerTab};
+    OnTab<QLabel> Label11{*this, kMultiplayerTab};
+    OnTab<QComboBox> cbocom{*this, kMultiplayerTab};
+    OnTab<QLabel> Label8{*this, kMultiplayerTab};
+    OnTab<QLineEdit> txtphone{*this, kMultiplayerTab};
+    OnTab<QLabel> Label7{*this, kMultiplayerTab};
+    OnTab<QComboBox> cboplaytype{*this, kMultiplayerTab};
     // Where a network game through DOSBox or a native engine's internet game meets.
-    QLabel* Label15;
-    QLineEdit* txtaddress;
-    QLabel* Label16;
-    QLineEdit* txtport;
-    QPushButton* btnsavem;
-    QPushButton* btnplay;
-    QPushButton* btnbuildmulti;
+    OnTab<QLabel> Label15{*this, kMultiplayerTab};
+    OnTab<QLineEdit> txtaddress{*this, kMultiplayerTab};
+    OnTab<QLabel> Label16{*this, kMultiplayerTab};
+    OnTab<QLineEdit> txtport{*this, kMultiplayerTab};
+    OnTab<QPushButton> btnsavem{*this, kMultiplayerTab};
+    OnTab<QPushButton> btnplay{*this, kMultiplayerTab};
+    OnTab<QPushButton> btnbuildmulti{*this, kMultiplayerTab};
 
     // Tab 2, "Setup"
-    DriveList* Drive2;
-    DirList* Dir2;
-    FileList* File3;
-    QPushButton* btnsave;
-    QPushButton* btnmapdir;
-    QPushButton* btnclearsettings;
-    QPushButton* btnsaveresponse;
-    QLineEdit* txtresname;
-    QPushButton* btnfindwads;
-    QLineEdit* txtfindwads;
+    OnTab<DriveList> Drive2{*this, kSetupTab};
+    OnTab<DirList> Dir2{*this, kSetupTab};
+    OnTab<FileList> File3{*this, kSetupTab};
+    OnTab<QPushButton> btnsave{*this, kSetupTab};
+    OnTab<QPushButton> btnmapdir{*this, kSetupTab};
+    OnTab<QPushButton> btnclearsettings{*this, kSetupTab};
+    OnTab<QPushButton> btnsaveresponse{*this, kSetupTab};
+    OnTab<QLineEdit> txtresname{*this, kSetupTab};
+    OnTab<QPushButton> btnfindwads{*this, kSetupTab};
+    OnTab<QLineEdit> txtfindwads{*this, kSetupTab};
 
     // Tab 3, "About"
-    QLabel* Label5;
-    QPushButton* btngocorvane;
-    QPushButton* btngoquillby;
+    OnTab<QLabel> Label5{*this, kAboutTab};
+    OnTab<QPushButton> btngocorvane{*this, kAboutTab};
+    OnTab<QPushButton> btngoquillby{*this, kAboutTab};
 
     // Below the classic controls: the command line a run would start.
     QLineEdit* txtcmdline;
@@ -170,9 +194,12 @@ class frmd2fe : public QMainWindow {
     void buildSetupTab(QWidget* page);
     void buildAboutTab(QWidget* page);
     void buildMenus();
-    void fitPagesBelowTabs();
+    void fitPageBelowTabs(QWidget* page);
     void mnuexit_Click();
 
     int label14Left_ = 9000;
+    int pageShift_ = 0;
+    bool built_[4] = {true, false, false, false};
+    std::vector<std::function<void()>> whenBuilt_[4];
     QPointer<frmreadtxt> viewer_;
 };

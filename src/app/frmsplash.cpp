@@ -6,30 +6,50 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "app/centering.h"
+#include "app/font_families.h"
 #include "app/twips.h"
 
 namespace {
 constexpr int kLastTick = 300;
 
+// The logo's letters in block capitals, five cells wide and seven high. Drawn from cells, the
+// logo needs no font: the splash is up before any font has to be found.
+constexpr const char* kLogoLetters[][7] = {
+    {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."},  // T
+    {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"},  // A
+    {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"},  // R
+    {"#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."},  // V
+    {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."},  // O
+    {"#....", "#....", "#....", "#....", "#....", "#....", "#####"},  // L
+    {".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."},  // I
+    {"#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"},  // N
+};
+
 QPixmap drawLogo(QSize size) {
     QPixmap logo(size);
     logo.fill(Qt::transparent);
     QPainter p(&logo);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, size.height());
+    constexpr int kLetters = std::size(kLogoLetters);
+    constexpr int kColumns = kLetters * 6 - 1;  // a blank column between letters
+    const int cell = std::max(1, std::min(size.width() / kColumns, size.height() * 2 / 5 / 7));
+    const int left = (size.width() - kColumns * cell) / 2;
+    const int top = size.height() / 4;
+    QLinearGradient g(0, top, 0, top + 7 * cell);
     g.setColorAt(0.0, QColor(0xFF, 0xD0, 0x40));
     g.setColorAt(1.0, QColor(0xC0, 0x30, 0x10));
-    QFont f("Impact");
-    f.setStyleHint(QFont::Fantasy);
-    f.setPixelSize(size.height() * 2 / 5);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(QPen(QBrush(g), 2));
-    p.drawText(QRect(QPoint(0, size.height() / 4), size), Qt::AlignHCenter | Qt::AlignTop,
-               "TARVOLIN");
+    const QBrush fire(g);
+    for (int letter = 0; letter < kLetters; ++letter)
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 5; ++col)
+                if (kLogoLetters[letter][row][col] == '#')
+                    p.fillRect(left + (letter * 6 + col) * cell, top + row * cell, cell, cell,
+                               fire);
     return logo;
 }
 
@@ -44,21 +64,21 @@ void colours(QWidget* w, QColor text, std::optional<QColor> back) {
 }
 
 QFont makeFont(const char* family, double points, bool bold) {
-    QFont f(family);
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
+    return classicFont(family, QFont::SansSerif, points, bold);
 }
 
 // Impact is narrow; the font that stands in for it may not be, and the credit must show whole.
+// The width of a line grows with the font's size, so one measurement gives the size that fits
+// (in half points, no smaller than 8); a second makes sure of it.
 void fitFont(QLabel* label) {
     QFont f = label->font();
-    while (QFontMetrics(f).horizontalAdvance(label->text()) > label->width() - 8 &&
-           f.pointSizeF() > 8) {
+    const int room = label->width() - 8;
+    const int wide = QFontMetrics(f).horizontalAdvance(label->text());
+    if (wide <= room) return;
+    f.setPointSizeF(std::max(8.0, std::floor(f.pointSizeF() * room / wide * 2) / 2));
+    if (QFontMetrics(f).horizontalAdvance(label->text()) > room && f.pointSizeF() > 8)
         f.setPointSizeF(f.pointSizeF() - 0.5);
-        label->setFont(f);
-    }
+    label->setFont(f);
 }
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include <QDir>
 
 #include "app/frmd2fe.h"
-#include "multiplayer/network_endpoint.h"
 #include "multiplayer/player_startup.h"
 #include "platform/host.h"
 #include "platform/program_start.h"
@@ -64,7 +63,6 @@ bool runStartup(frmd2fe& form) {
     }
     if (isBuildEngineSection(defaultGame)) s.gametype = "duke";
     loadPlayerNames(form);
-    loadNetworkEndpoint(form);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "app/frmd2fe.h"
 #include "app/wiring.h"
@@ -26,19 +27,38 @@ void copyLine(const frmd2fe& form) {
     QGuiApplication::clipboard()->setText(form.txtcmdline->text());
 }
 
-// Every control that feeds a launch: its change comes after the control's own action, which
-// was connected first, so the view sees the state that action left.
-void followChanges(frmd2fe& form) {
+// Whether the control sits on a tab that is built when first shown: its changes are followed
+// from then on.
+bool onLaterTab(const frmd2fe& form, const QWidget* w) {
+    for (int tab : {frmd2fe::kMultiplayerTab, frmd2fe::kSetupTab, frmd2fe::kAboutTab})
+        if (form.SSTab1->widget(tab)->isAncestorOf(w)) return true;
+    return false;
+}
+
+// Every control below root that feeds a launch: its change comes after the control's own
+// action, which was connected first, so the view sees the state that action left.
+void followControls(frmd2fe& form, QWidget* root, bool skipLaterTabs) {
     auto update = [&form] { showPlannedLine(form); };
-    for (QAbstractButton* b : form.findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
+        if (skipLaterTabs && onLaterTab(form, b)) continue;
         QObject::connect(b, &QAbstractButton::toggled, &form, update);
         QObject::connect(b, &QAbstractButton::clicked, &form, update);
     }
     // Not the hidden WAD list holder: the Doom-engine run fills it while the state's wad also
     // holds the list, until the run has started and empties wad again.
-    for (QLineEdit* box : form.findChildren<QLineEdit*>())
-        if (box != form.txtcmdline && box != form.txtfindwads)
+    for (QLineEdit* box : root->findChildren<QLineEdit*>()) {
+        if (skipLaterTabs && onLaterTab(form, box)) continue;
+        if (box != form.txtcmdline && box->objectName() != QLatin1String("txtfindwads"))
             QObject::connect(box, &QLineEdit::textChanged, &form, update);
+    }
+}
+
+void followChanges(frmd2fe& form) {
+    auto update = [&form] { showPlannedLine(form); };
+    followControls(form, form.surface, true);
+    for (int tab : {frmd2fe::kMultiplayerTab, frmd2fe::kSetupTab, frmd2fe::kAboutTab})
+        form.whenTabBuilt(tab,
+                          [&form, tab] { followControls(form, form.SSTab1->widget(tab), false); });
     QObject::connect(form.File1->selectionModel(), &QItemSelectionModel::selectionChanged, &form,
                      update);
     QObject::connect(form.File1->model(), &QAbstractItemModel::modelReset, &form, update);

@@ -37,6 +37,10 @@ void wireLevelBrowser(frmd2fe& form) {
     QObject::connect(form.btnrun, &QPushButton::clicked, &form, [&form] { RunDoomEngine(form); });
     QObject::connect(form.btnrunbuild, &QPushButton::clicked, &form,
                      [&form] { RunBuildEngine(form); });
-    QObject::connect(form.btnfindwads, &QPushButton::clicked, &form, [&form] { FindWads(form); });
+    // The button sits on the Setup tab, built when it is first shown.
+    form.whenTabBuilt(frmd2fe::kSetupTab, [&form] {
+        QObject::connect(form.btnfindwads, &QPushButton::clicked, &form,
+                         [&form] { FindWads(form); });
+    });
     showCurrentFolder(form);
 }

@@ -7,10 +7,13 @@
 #include "platform/file_list.h"
 
 void wireResponseFiles(frmd2fe& form) {
-    QObject::connect(form.btnsaveresponse, &QPushButton::clicked, &form,
-                     [&form] { SaveResponseFile(form); });
-    QObject::connect(form.txtresname, &QLineEdit::textChanged, &form,
-                     [&form] { txtresname_Change(form); });
+    // The name box and its button sit on the Setup tab, built when it is first shown.
+    form.whenTabBuilt(frmd2fe::kSetupTab, [&form] {
+        QObject::connect(form.btnsaveresponse, &QPushButton::clicked, &form,
+                         [&form] { SaveResponseFile(form); });
+        QObject::connect(form.txtresname, &QLineEdit::textChanged, &form,
+                         [&form] { txtresname_Change(form); });
+    });
     QObject::connect(form.fileresponse, &FileList::DblClick, &form,
                      [&form] { RunResponseFile(form); });
 }

@@ -8,7 +8,10 @@
 #include "multiplayer/player_profile.h"
 #include "platform/host.h"
 
-void wireMultiplayer(frmd2fe& form) {
+namespace {
+void wireMultiplayerTab(frmd2fe& form) {
+    // The address and port come from the settings file when the tab is first needed.
+    loadNetworkEndpoint(form);
     QObject::connect(form.btnsavem, &QPushButton::clicked, &form, [&form] {
         btnsavem_Click(form);
         QString reason;
@@ -23,4 +26,10 @@ void wireMultiplayer(frmd2fe& form) {
     QObject::connect(form.btnplay, &QPushButton::clicked, &form, [&form] { btnplay_Click(form); });
     QObject::connect(form.btnbuildmulti, &QPushButton::clicked, &form,
                      [&form] { btnbuildmulti_Click(form); });
+}
+}  // namespace
+
+void wireMultiplayer(frmd2fe& form) {
+    // The controls are built when their tab is first shown.
+    form.whenTabBuilt(frmd2fe::kMultiplayerTab, [&form] { wireMultiplayerTab(form); });
 }

@@ -9,7 +9,9 @@
 #include "settings/game_location_setup.h"
 #include "settings/legacy_cleanup.h"
 
-void wireSetup(frmd2fe& form) {
+namespace {
+// The Setup tab opens on the folder the launcher started in, whenever it is first shown.
+void wireSetupTab(frmd2fe& form, const QString& startFolder) {
     frmd2fe* f = &form;
     QObject::connect(form.Drive2, &DriveList::Change, f, [f] { Drive2_Change(*f); });
     QObject::connect(form.Dir2, &DirList::Change, f, [f] { Dir2_Change(*f); });
@@ -21,9 +23,17 @@ void wireSetup(frmd2fe& form) {
         });
     QObject::connect(form.btnsave, &QPushButton::clicked, f, [f] { btnsave_Click(*f); });
     QObject::connect(form.btnmapdir, &QPushButton::clicked, f, [f] { btnmapdir_Click(*f); });
-    QObject::connect(form.mnuleveldir, &QAction::triggered, f, [f] { mnuleveldir_Click(*f); });
     QObject::connect(form.btnclearsettings, &QPushButton::clicked, f,
                      [f] { btnclearsettings_Click(*f); });
 
-    showSetupFolder(form, form.host.currentFolder());
+    showSetupFolder(form, startFolder);
+}
+}  // namespace
+
+void wireSetup(frmd2fe& form) {
+    frmd2fe* f = &form;
+    QObject::connect(form.mnuleveldir, &QAction::triggered, f, [f] { mnuleveldir_Click(*f); });
+    // The tab's controls are built when it is first shown.
+    form.whenTabBuilt(frmd2fe::kSetupTab,
+                      [f, folder = form.host.currentFolder()] { wireSetupTab(*f, folder); });
 }

@@ -20,7 +20,12 @@ void wireHelpAndAbout(frmd2fe& form) {
         if (!open || !open->isVisible()) File2_Click(*f);
     });
     QObject::connect(form.mnumanual, &QAction::triggered, f, [f] { mnumanual_Click(*f); });
-    QObject::connect(form.btngocorvane, &QPushButton::clicked, f, [f] { btngocorvane_Click(*f); });
-    QObject::connect(form.btngoquillby, &QPushButton::clicked, f, [f] { btngoquillby_Click(*f); });
-    showAbout(form);
+    // The About tab is built when it is first shown.
+    form.whenTabBuilt(frmd2fe::kAboutTab, [f] {
+        QObject::connect(f->btngocorvane, &QPushButton::clicked, f,
+                         [f] { btngocorvane_Click(*f); });
+        QObject::connect(f->btngoquillby, &QPushButton::clicked, f,
+                         [f] { btngoquillby_Click(*f); });
+        showAbout(*f);
+    });
 }

@@ -194,7 +194,7 @@ TEST_P(SetupWriteFailureTest, NamesTheSettingsFileAndDoesNotAskForARestart) {
     GetParam().breakIt(*this, form->state.inifile);
     const QByteArray before = readFile(form->state.inifile);
 
-    for (QPushButton* button : {form->btnsave, form->btnmapdir}) {
+    for (QPushButton* button : {form->btnsave.get(), form->btnmapdir.get()}) {
         const size_t shown = host.messages.size();
         button->click();
         ASSERT_EQ(host.messages.size(), shown + 1) << "one message for the whole save";
