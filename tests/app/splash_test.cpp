@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "app/frmsplash.h"
@@ -20,6 +21,10 @@ class SplashTest : public ::testing::Test {
                          ++opened;
                          visibleWhenOpened = splash.isVisible();
                      }};
+
+    // The test gives the ticks itself; the running timer's own ones would land whenever a
+    // busy machine lets the event loop in.
+    QSignalBlocker ownTicksOnly{splash.Timer1};
 
     void SetUp() override {
         splash.Form_Load();
@@ -62,6 +67,7 @@ TEST(SplashKeyTest, AKeyEndsItWithoutTheMainWindow) {
         FakeHost host;
         bool opened = false;
         frmSplash splash(host, [&] { opened = true; });
+        const QSignalBlocker ownTicksOnly(splash.Timer1);
         splash.Form_Load();
         splash.show();
         for (int i = 0; i < 29; ++i) splash.Timer1_Timer();
