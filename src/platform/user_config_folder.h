@@ -9,5 +9,6 @@
 // A value that is not UTF-8 names its folder by its exact bytes, which a text path can not
 // hold; that folder is opened once (made first when missing) and named by its handle
 // (/proc/self/fd/N), so every file below it is reached through the very folder the user
-// named. Where handles can not be named so, such a value is ignored too.
+// named. Where handles can not be named so, or the folder can be neither made nor opened,
+// such a value is ignored too. macOS keeps its own configuration folder.
 QString userConfigFolder();

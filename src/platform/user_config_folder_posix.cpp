@@ -11,6 +11,7 @@
 
 #include "platform/user_config_folder.h"
 
+#ifndef Q_OS_MACOS
 namespace {
 
 QString defaultFolder() { return QDir::homePath() + QStringLiteral("/.config"); }
@@ -37,6 +38,7 @@ QString folderByHandle(const QByteArray& path) {
 }
 
 }  // namespace
+#endif
 
 QString userConfigFolder() {
 #ifdef Q_OS_MACOS

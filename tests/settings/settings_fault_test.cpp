@@ -203,7 +203,7 @@ TEST(SettingsWriteKilled, FileAlwaysHoldsTheOldOrTheNewValueOfEachKey) {
     ASSERT_TRUE(possible.contains(original));
 
     QRandomGenerator random(20240617);
-    int killsWithLeftovers = 0;
+    int killsWithLock = 0, killsWithTemporary = 0;
     LauncherState state;
     state.inifile = file;
     for (int kill = 0; kill < 30; ++kill) {
@@ -233,7 +233,8 @@ TEST(SettingsWriteKilled, FileAlwaysHoldsTheOldOrTheNewValueOfEachKey) {
         // The next save, once the killed one's leftovers are old enough that no writer can
         // still be at work on them, takes over its lock and leaves nothing of it behind.
         const QStringList left = besideTheFile(dir.path());
-        if (left.size() > 1) ++killsWithLeftovers;
+        if (left.contains("TARVOLIN.INI.lock")) ++killsWithLock;
+        if (left.size() > (left.contains("TARVOLIN.INI.lock") ? 2 : 1)) ++killsWithTemporary;
         for (const QString& name : left) {
             if (name == "TARVOLIN.INI") continue;
             QFile f(dir.filePath(name));
@@ -249,7 +250,8 @@ TEST(SettingsWriteKilled, FileAlwaysHoldsTheOldOrTheNewValueOfEachKey) {
             << "left before: " << left.join(' ').toStdString();
     }
     // Otherwise the kills all came between saves, and the cleanup was never shown to work.
-    EXPECT_GT(killsWithLeftovers, 0);
+    EXPECT_GT(killsWithLock, 0);
+    EXPECT_GT(killsWithTemporary, 0);
 }
 
 }  // namespace

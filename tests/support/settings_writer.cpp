@@ -10,6 +10,7 @@
 //       saves COUNT new player profiles named PREFIX0 ... as the save button does, then ends.
 #include <QString>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "multiplayer/player_save.h"
