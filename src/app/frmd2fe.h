@@ -14,6 +14,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class QRadioButton;
@@ -23,6 +24,7 @@ class DirList;
 class DriveList;
 class FileList;
 class Host;
+class FoundListView;
 
 // The launcher's main window. It builds its controls, gives each its classic name (member name
 // and object name), and wires their events to the subsystems that own the behaviour.
@@ -140,6 +142,14 @@ class frmd2fe : public QMainWindow {
     QLineEdit* txtresname;
     QPushButton* btnfindwads;
     QLineEdit* txtfindwads;
+    // The engines and data files found on this computer for the chosen game, and the game's
+    // data file.
+    QLabel* Label17;
+    QListWidget* lstfound;
+    QLabel* Label18;
+    QLineEdit* txtiwad;
+    QPushButton* btniwad;
+    FoundListView* foundList = nullptr;
 
     // Tab 3, "About"
     QLabel* Label5;

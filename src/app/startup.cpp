@@ -34,6 +34,7 @@ bool runStartup(frmd2fe& form) {
         s.gameexe = ReadSetting(s, defaultGame, "nameofexe", "nogame");
         s.gamedir = ReadSetting(s, defaultGame, "dirofexe", "");
         s.gamedrive = ReadSetting(s, defaultGame, "driveofexe", "");
+        s.iwad = ReadSetting(s, defaultGame, "iwad", "");
     }
     const QString arguments = form.host.argumentText();
     if (!arguments.isEmpty()) {

@@ -12,6 +12,7 @@
 DoomLaunch doomChoices(frmd2fe& form, const QString& wadList) {
     const LauncherState& s = form.state;
     return {.exe = form.txtexe->text(),
+            .iwad = iwadSwitch(s.iwad),
             .wadList = wadList,
             .extra = s.extra,
             .demo = s.demo,

@@ -5,6 +5,7 @@
 #include "app/frmd2fe.h"
 #include "launch/level_browser.h"
 #include "launch/one_shot_options.h"
+#include "multiplayer/internet_launch.h"
 #include "multiplayer/network_launch.h"
 #include "multiplayer/network_lines.h"
 #include "multiplayer/player_profile.h"
@@ -56,6 +57,7 @@ DoomNetworkInputs inputsFromForm(const frmd2fe& form) {
 
 void btnplay_Click(frmd2fe& form) {
     if (refuseGame(form)) return;
+    if (isInternetConnection(profileFromForm(form).connection)) return runInternetGame(form);
     // Without a known connection the line would start the game folder itself; ask first,
     // before any option is touched.
     if (!toolCall(profileFromForm(form))) {

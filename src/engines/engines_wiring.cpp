@@ -1,0 +1,34 @@
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "app/frmd2fe.h"
+#include "app/wiring.h"
+#include "engines/found_list_view.h"
+#include "games/game_table.h"
+
+void wireEngines(frmd2fe& form) {
+    form.foundList = new FoundListView(form);
+    FoundListView* view = form.foundList;
+    constexpr int kSetupTab = 2;
+    QObject::connect(form.SSTab1, &QTabWidget::currentChanged, view, [view](int index) {
+        if (index == kSetupTab) view->show();
+    });
+    // Connected after the game's selection, so its profile has been read: the box shows the
+    // game's data file.
+    for (const GameProfile& game : kGames)
+        QObject::connect(form.*game.option, &QRadioButton::toggled, view, [&form, view](bool on) {
+            if (!on) return;
+            form.txtiwad->setText(QDir::toNativeSeparators(form.state.iwad));
+            if (form.SSTab1->currentIndex() == kSetupTab) view->show();
+        });
+    QObject::connect(
+        form.lstfound, &QListWidget::itemClicked, view,
+        [&form, view](QListWidgetItem* item) { view->choose(form.lstfound->row(item)); });
+    QObject::connect(form.lstfound, &QListWidget::currentRowChanged, view,
+                     [view](int row) { view->choose(row); });
+    QObject::connect(form.btniwad, &QPushButton::clicked, view, [&form] { btniwad_Click(form); });
+}
