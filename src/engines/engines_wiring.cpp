@@ -9,6 +9,7 @@
 #include "app/wiring.h"
 #include "engines/found_list_view.h"
 #include "games/game_table.h"
+#include "platform/dir_list.h"
 
 void wireEngines(frmd2fe& form) {
     form.foundList = new FoundListView(form);
@@ -30,5 +31,6 @@ void wireEngines(frmd2fe& form) {
         [&form, view](QListWidgetItem* item) { view->choose(form.lstfound->row(item)); });
     QObject::connect(form.lstfound, &QListWidget::currentRowChanged, view,
                      [view](int row) { view->choose(row); });
+    QObject::connect(form.Dir2, &DirList::Change, view, [view] { view->setupFolderChanged(); });
     QObject::connect(form.btniwad, &QPushButton::clicked, view, [&form] { btniwad_Click(form); });
 }

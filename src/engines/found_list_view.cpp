@@ -11,6 +11,7 @@
 #include "engines/game_data.h"
 #include "games/game_selection.h"
 #include "games/game_table.h"
+#include "platform/dir_list.h"
 #include "platform/file_list.h"
 #include "platform/host.h"
 #include "settings/game_location_setup.h"
@@ -97,6 +98,19 @@ void FoundListView::choose(int row) {
     const int index = form_.File3->indexOf(file.fileName());
     if (index >= 0) form_.File3->setCurrentRow(index);
     form_.txtiwad->setText(QDir::toNativeSeparators(item->data(kIwadRole).toString()));
+}
+
+void FoundListView::setupFolderChanged() {
+    const QListWidgetItem* item = form_.lstfound->currentItem();
+    if (!item) return;
+    const QString program = item->data(kProgramRole).toString();
+    if (program.isEmpty() ||
+        QDir::fromNativeSeparators(form_.Dir2->path()) == QFileInfo(program).path())
+        return;
+    if (form_.txtiwad->text() == QDir::toNativeSeparators(item->data(kIwadRole).toString()))
+        form_.txtiwad->clear();
+    const QSignalBlocker quiet(form_.lstfound);
+    form_.lstfound->setCurrentRow(-1);
 }
 
 QString FoundListView::chosenProgram() const {

@@ -23,6 +23,10 @@ class FoundListView : public QObject {
     // The line the user chose, applied to the set-up lists and the data file box.
     void choose(int row);
 
+    // The set-up folder list moved: a line chosen for another folder no longer holds, nor its
+    // data file when the box still shows it.
+    void setupFolderChanged();
+
     // The program of the line chosen, or empty; a save of that program applies it at once.
     QString chosenProgram() const;
 
