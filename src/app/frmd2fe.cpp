@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 
 #include "app/caption_fitting.h"
@@ -356,13 +357,15 @@ void frmd2fe::buildSetupTab(QWidget* page) {
     txtfindwads = textBox(page, "txtfindwads", "Text1", "Level list", 2160, 3720, 1935, 285);
     txtfindwads->hide();
     Label17 = label(page, "Label17", "Found on this computer:", 2160, 2880, 1935, 255);
-    lstfound = placeControl<QListWidget>(page, "lstfound", 2160, 3120, 1935, 1005);
+    lstfound = placeControl<QListWidget>(page, "lstfound", 2160, 3120, 1935, 855);
     lstfound->setAccessibleName("Found on this computer:");
     Label17->setBuddy(lstfound);
-    Label18 = label(page, "Label18", "Data file:", 2160, 4200, 1935, 255);
-    txtiwad = textBox(page, "txtiwad", "", "Data file:", 2160, 4440, 1575, 285);
+    Label18 = label(page, "Label18", "Data file:", 2160, 4020, 1935, 255);
+    txtiwad = textBox(page, "txtiwad", "", "Data file:", 2160, 4260, 1515, 285);
     Label18->setBuddy(txtiwad);
-    btniwad = button(page, "btniwad", "...", 3780, 4440, 315, 285);
+    // A browse button, as small as its three dots.
+    btniwad = placeControl<QToolButton>(page, "btniwad", 3720, 4260, 375, 285);
+    btniwad->setText("...");
     btniwad->setAccessibleName("Choose the data file");
 }
 

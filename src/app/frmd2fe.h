@@ -20,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTimer;
+class QToolButton;
 class DirList;
 class DriveList;
 class FileList;
@@ -148,7 +149,7 @@ class frmd2fe : public QMainWindow {
     QListWidget* lstfound;
     QLabel* Label18;
     QLineEdit* txtiwad;
-    QPushButton* btniwad;
+    QToolButton* btniwad;
     FoundListView* foundList = nullptr;
 
     // Tab 3, "About"

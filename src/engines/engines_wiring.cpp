@@ -1,9 +1,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "app/frmd2fe.h"
 #include "app/wiring.h"
@@ -32,5 +32,5 @@ void wireEngines(frmd2fe& form) {
     QObject::connect(form.lstfound, &QListWidget::currentRowChanged, view,
                      [view](int row) { view->choose(row); });
     QObject::connect(form.Dir2, &DirList::Change, view, [view] { view->setupFolderChanged(); });
-    QObject::connect(form.btniwad, &QPushButton::clicked, view, [&form] { btniwad_Click(form); });
+    QObject::connect(form.btniwad, &QToolButton::clicked, view, [&form] { btniwad_Click(form); });
 }
