@@ -43,13 +43,15 @@ void findNativeEngines(const QStringList& folders, Findings& out) {
 }
 
 // The DOS game programs in one folder; returns whether there was one.
+// Only names are listed here: most folders of a home folder hold no game, and looking at
+// every file of them would cost the walk its speed.
 bool findDosGamesIn(const QString& folder, Seen& fileSeen, Findings& out) {
     bool found = false;
-    for (const QFileInfo& file : filesIn(folder)) {
-        const DosGame* game = dosGameByFileName(file.fileName());
-        if (!game || !isDosProgram(file.filePath()) || !fileSeen.firstTime(file.filePath()))
-            continue;
-        out.programs.push_back({file.filePath(), nullptr, game});
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        const DosGame* game = dosGameByFileName(name);
+        const QString path = folder + u'/' + name;
+        if (!game || !isDosProgram(path) || !fileSeen.firstTime(path)) continue;
+        out.programs.push_back({path, nullptr, game});
         found = true;
     }
     return found;

@@ -46,7 +46,7 @@ void FoundListView::show() {
 }
 
 void FoundListView::offer() {
-    chooseBest_ = true;
+    chooseBestFor_ = form_.state.nameofgame;
     show();
 }
 
@@ -54,8 +54,9 @@ void FoundListView::fill() {
     QListWidget& list = *form_.lstfound;
     const QString game = form_.state.nameofgame;
     const Findings* findings = search_.findings();
+    const bool chooseBest = !chooseBestFor_.isEmpty() && chooseBestFor_ == game;
     if (list.count() > 0 && game == shownGame_ && (findings != nullptr) == shownFindings_ &&
-        !chooseBest_)
+        !chooseBest)
         return;
     shownGame_ = game;
     shownFindings_ = findings != nullptr;
@@ -81,8 +82,9 @@ void FoundListView::fill() {
         item->setToolTip(QDir::toNativeSeparators(e.program) +
                          (e.iwad.isEmpty() ? QString() : "\n" + QDir::toNativeSeparators(e.iwad)));
     }
-    if (chooseBest_ && !entries.empty()) {
-        chooseBest_ = false;
+    // An offer for another game, made while the search ran, is gone with that game.
+    chooseBestFor_.clear();
+    if (chooseBest && !entries.empty()) {
         list.setCurrentRow(0);
         choose(0);
     }

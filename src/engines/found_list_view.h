@@ -35,7 +35,8 @@ class FoundListView : public QObject {
 
     frmd2fe& form_;
     EngineSearch search_;
-    bool chooseBest_ = false;
+    // The game whose offer waits for the search to choose its best line, or empty.
+    QString chooseBestFor_;
     // What the list shows, so showing it again keeps the user's choice.
     QString shownGame_;
     bool shownFindings_ = false;

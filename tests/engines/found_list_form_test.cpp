@@ -151,6 +151,35 @@ TEST_F(FoundListFormTest, LeavingTheChosenLinesFolderDropsItsDataFile) {
     EXPECT_EQ(readFile(iniPath()), classicDoom2Section(game));
 }
 
+TEST_F(FoundListFormTest, AnOfferIsGoneWhenAnotherGameIsChosenBeforeTheSearchEnds) {
+    const QString game = makeDir("doom2 game");
+    writeIni(
+        ("[doom2]\r\nnameofexe=" + game + "/DOOM2.EXE\r\ndirofexe=" + game + "\r\ndriveofexe=/\r\n")
+            .toUtf8());
+    loadWithFakeComputer();
+    const QString setupFolder = form->Dir2->path();
+    host.answers.push_back(Answer::Yes);
+    form->optdoom->click();
+    ASSERT_EQ(form->foundList->search().findings(), nullptr) << "the search reports later";
+    form->optdoom2->click();
+    waitForSearch();
+    EXPECT_EQ(foundLines().size(), 2);
+    EXPECT_EQ(form->lstfound->currentRow(), -1);
+    EXPECT_EQ(form->Dir2->path(), setupFolder);
+    EXPECT_EQ(form->txtiwad->text(), "");
+}
+
+TEST_F(FoundListFormTest, AResponseFileCarriesTheDataFile) {
+    writeIni(("[doom]\r\nnameofexe=" + bin + "/crispy-doom\r\ndirofexe=" + bin +
+              "\r\ndriveofexe=/\r\niwad=" + wads + "/freedoom1.wad\r\n")
+                 .toUtf8());
+    load();
+    form->optdoom->click();
+    form->btnsaveresponse->click();
+    EXPECT_EQ(readFile(bin + "/default.res"),
+              ("-iwad \"" + wads + "/freedoom1.wad\" -file  " + kDefaultOptions + "\r\n").toUtf8());
+}
+
 TEST_F(FoundListFormTest, BrowsingForTheDataFileTakesGameDataOnly) {
     const QString level = putFile(wads, "level.wad", wadBytes(kDoomLumps, "PWAD"));
     const QString renamed = putFile(wads, "mine.dat", wadBytes(kDoom2Lumps));
