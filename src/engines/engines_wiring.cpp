@@ -11,10 +11,17 @@
 #include "games/game_table.h"
 #include "platform/dir_list.h"
 
+namespace {
+constexpr int kSetupTab = 2;
+
+FoundListView* foundListOf(frmd2fe& form) {
+    if (!form.foundList) form.foundList = new FoundListView(form);
+    return form.foundList;
+}
+}  // namespace
+
 void wireEngines(frmd2fe& form) {
-    form.foundList = new FoundListView(form);
-    FoundListView* view = form.foundList;
-    constexpr int kSetupTab = 2;
+    FoundListView* view = foundListOf(form);
     QObject::connect(form.SSTab1, &QTabWidget::currentChanged, view, [view](int index) {
         if (index == kSetupTab) view->show();
     });
@@ -22,10 +29,14 @@ void wireEngines(frmd2fe& form) {
     // game's data file.
     for (const GameProfile& game : kGames)
         QObject::connect(form.*game.option, &QRadioButton::toggled, view, [&form, view](bool on) {
-            if (!on) return;
+            if (!on || !form.txtiwad) return;
             form.txtiwad->setText(QDir::toNativeSeparators(form.state.iwad));
             if (form.SSTab1->currentIndex() == kSetupTab) view->show();
         });
+}
+
+void wireFoundList(frmd2fe& form) {
+    FoundListView* view = foundListOf(form);
     QObject::connect(
         form.lstfound, &QListWidget::itemClicked, view,
         [&form, view](QListWidgetItem* item) { view->choose(form.lstfound->row(item)); });

@@ -51,6 +51,8 @@ void FoundListView::offer() {
 }
 
 void FoundListView::fill() {
+    // The Setup tab may not be built yet; it fills the list when it is shown.
+    if (!form_.lstfound) return;
     QListWidget& list = *form_.lstfound;
     const QString game = form_.state.nameofgame;
     const Findings* findings = search_.findings();

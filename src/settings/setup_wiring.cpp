@@ -26,4 +26,5 @@ void wireSetup(frmd2fe& form) {
                      [f] { btnclearsettings_Click(*f); });
 
     showSetupFolder(form, form.host.currentFolder());
+    wireFoundList(form);
 }
