@@ -13,6 +13,8 @@ const QString kMissing = QStringLiteral("*no data file key*");
 
 bool saveGameDataFile(frmd2fe& form, QString* reason) {
     LauncherState& s = form.state;
+    // The Build-engine games have no data file switch.
+    if (s.gametype == QLatin1String("duke")) return true;
     const QString value = QDir::fromNativeSeparators(form.txtiwad->text().trimmed());
     const QString stored = ReadSetting(s, s.nameofgame, QStringLiteral("iwad"), kMissing);
     if (stored == value || (value.isEmpty() && stored == kMissing)) return true;
