@@ -7,12 +7,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 
 #include "app/caption_fitting.h"
@@ -131,6 +133,7 @@ frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Commo
     wireResponseFiles(*this);
     wireMultiplayer(*this);
     wireSetup(*this);
+    wireEngines(*this);
     wireHelpAndAbout(*this);
     wireRecentFolders(*this);
     wireLevelDrop(*this);
@@ -320,8 +323,8 @@ void frmd2fe::buildMultiplayerTab(QWidget* page) {
     txtnick = textBox(page, "txtnick", "", "Nick/Handle", 1440, 780, 2415, 285);
     whiteField(txtnick);
     Label6 = caption("Label6", "Connection", 1140);
-    cboconnect = combo(page, "cboconnect", {"IPX", "Already", "Answer", "Dial"}, "Connection", 1440,
-                       1140, 2415, 315);
+    cboconnect = combo(page, "cboconnect", {"IPX", "Already", "Answer", "Dial", "Internet"},
+                       "Connection", 1440, 1140, 2415, 315);
     Label10 = caption("Label10", "Nodes", 1500);
     cbonodes = combo(page, "cbonodes", {"1", "2", "3", "4", "5", "6", "7", "8"}, "Nodes", 1440,
                      1500, 2415, 315);
@@ -374,6 +377,17 @@ void frmd2fe::buildSetupTab(QWidget* page) {
     btnfindwads->hide();
     txtfindwads = textBox(page, "txtfindwads", "Text1", "Level list", 2160, 3720, 1935, 285);
     txtfindwads->hide();
+    Label17 = label(page, "Label17", "Found on this computer:", 2160, 2880, 1935, 255);
+    lstfound = placeControl<QListWidget>(page, "lstfound", 2160, 3120, 1935, 855);
+    lstfound->setAccessibleName("Found on this computer:");
+    Label17->setBuddy(lstfound);
+    Label18 = label(page, "Label18", "Data file:", 2160, 4020, 1935, 255);
+    txtiwad = textBox(page, "txtiwad", "", "Data file:", 2160, 4260, 1515, 285);
+    Label18->setBuddy(txtiwad);
+    // A browse button, as small as its three dots.
+    btniwad = placeControl<QToolButton>(page, "btniwad", 3720, 4260, 375, 285);
+    btniwad->setText("...");
+    btniwad->setAccessibleName("Choose the data file");
 }
 
 void frmd2fe::buildAboutTab(QWidget* page) {

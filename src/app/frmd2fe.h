@@ -17,15 +17,18 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTimer;
+class QToolButton;
 class DirList;
 class DriveList;
 class FileList;
 class Host;
+class FoundListView;
 
 // The launcher's main window. It builds its controls, gives each its classic name (member name
 // and object name), and wires their events to the subsystems that own the behaviour.
@@ -164,6 +167,14 @@ class frmd2fe : public QMainWindow, public TabBuilder {
     OnTab<QLineEdit> txtresname{*this, kSetupTab};
     OnTab<QPushButton> btnfindwads{*this, kSetupTab};
     OnTab<QLineEdit> txtfindwads{*this, kSetupTab};
+    // The engines and data files found on this computer for the chosen game, and the game's
+    // data file.
+    OnTab<QLabel> Label17{*this, kSetupTab};
+    OnTab<QListWidget> lstfound{*this, kSetupTab};
+    OnTab<QLabel> Label18{*this, kSetupTab};
+    OnTab<QLineEdit> txtiwad{*this, kSetupTab};
+    OnTab<QToolButton> btniwad{*this, kSetupTab};
+    FoundListView* foundList = nullptr;
 
     // Tab 3, "About"
     OnTab<QLabel> Label5{*this, kAboutTab};

@@ -20,6 +20,7 @@ struct LauncherState {
     QString gamedir;     // folder of the current game's program
     QString gametype;    // "duke" for a Build-engine game, empty for a Doom-engine game
     QString nameofgame;  // settings section of the chosen game; empty until one is chosen
+    QString iwad;        // the chosen game's data file, or empty for the engine's own choice
     QString excon;       // external CON fragment of a Build-engine launch
     QString exgrp;       // external GRP fragment of a Build-engine launch
     QString inifile;     // full path of the settings file

@@ -23,6 +23,7 @@ QString readDefaultGame(Host& host, LauncherState& s) {
         s.gameexe = ReadSetting(s, defaultGame, "nameofexe", "nogame");
         s.gamedir = ReadSetting(s, defaultGame, "dirofexe", "");
         s.gamedrive = ReadSetting(s, defaultGame, "driveofexe", "");
+        s.iwad = ReadSetting(s, defaultGame, "iwad", "");
     }
     return defaultGame;
 }

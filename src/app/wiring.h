@@ -9,6 +9,10 @@ void wireLevelBrowser(frmd2fe& form);
 void wireResponseFiles(frmd2fe& form);
 void wireMultiplayer(frmd2fe& form);
 void wireSetup(frmd2fe& form);
+// The search, which the game choice and the tabs start; and the Setup tab's found list and
+// data file controls, wired with the rest of that tab.
+void wireEngines(frmd2fe& form);
+void wireFoundList(frmd2fe& form);
 void wireHelpAndAbout(frmd2fe& form);
 void wireRecentFolders(frmd2fe& form);
 void wireLevelDrop(frmd2fe& form);

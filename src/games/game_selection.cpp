@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "app/frmd2fe.h"
+#include "engines/found_list_view.h"
 #include "games/game_table.h"
 #include "launch/level_browser.h"
 #include "platform/drive_list.h"
@@ -50,12 +51,14 @@ void SelectGame(frmd2fe& form, const GameProfile& game) {
     s.gamedir = ReadSetting(s, s.nameofgame, "dirofexe", "");
     s.gamedrive = ReadSetting(s, s.nameofgame, "driveofexe", "");
     const QString levelFolder = ReadSetting(s, s.nameofgame, "diroflevels", "");
+    s.iwad = ReadSetting(s, s.nameofgame, "iwad", "");
 
     if (s.gameexe == "nogame") {
         if (form.host.MessageBox("You don't have that game! Config now?", Buttons::YesNo,
-                                 "Tarvolin") == Answer::Yes)
+                                 "Tarvolin") == Answer::Yes) {
             form.SSTab1->setCurrentIndex(kSetupTab);
-        else
+            offerFoundPrograms(form);
+        } else
             unselect(form, form.*game.option);
         return;
     }

@@ -15,6 +15,7 @@
 DoomLaunch doomChoices(const frmd2fe& form, const QString& wadList) {
     const LauncherState& s = form.state;
     return {.exe = form.txtexe->text(),
+            .iwad = iwadSwitch(s.iwad),
             .wadList = wadList,
             .extra = s.extra,
             .demo = s.demo,

@@ -21,10 +21,14 @@ QString wadList(const LevelSelection& levels, const QString& extraWads, QChar se
     return "-file " + levelEntries(levels, "WAD", separator) + u' ' + extraWads;
 }
 
+QString iwadSwitch(const QString& iwadPath) {
+    return iwadPath.isEmpty() ? QString() : "-iwad " + quoteArgument(iwadPath) + u' ';
+}
+
 QString doomArguments(const DoomLaunch& in) {
-    return in.wadList + in.extra + in.demo + " -skill " + in.skill + in.nomonsters + in.fast +
-           in.respawn + " -warp " + in.warp + u' ' + in.level + " -turbo " + in.turbo + in.load +
-           in.sound;
+    return in.iwad + in.wadList + in.extra + in.demo + " -skill " + in.skill + in.nomonsters +
+           in.fast + in.respawn + " -warp " + in.warp + u' ' + in.level + " -turbo " + in.turbo +
+           in.load + in.sound;
 }
 
 QString doomCommandLine(const DoomLaunch& in) { return in.exe + u' ' + doomArguments(in); }

@@ -31,6 +31,7 @@ QString wadList(const LevelSelection& levels, const QString& extraWads, QChar se
 // boxes (exe, skill, warp, level, turbo) are taken as the user typed them.
 struct DoomLaunch {
     QString exe;
+    QString iwad;  // "-iwad PATH " for a game that names its data file, else empty
     QString wadList;
     QString extra;
     QString demo;
@@ -44,6 +45,10 @@ struct DoomLaunch {
     QString load;
     QString sound;
 };
+
+// The switch that names a game's data file, with the blank that parts it from the WAD list;
+// nothing when the game names none.
+QString iwadSwitch(const QString& iwadPath);
 
 // Everything behind the program and its blank; a response file holds exactly this line.
 QString doomArguments(const DoomLaunch& in);

@@ -6,6 +6,7 @@
 #include "launch/level_browser.h"
 #include "launch/level_check.h"
 #include "launch/one_shot_options.h"
+#include "multiplayer/internet_launch.h"
 #include "multiplayer/network_launch.h"
 #include "multiplayer/network_lines.h"
 #include "multiplayer/player_profile.h"
@@ -29,7 +30,9 @@ bool refuseGame(frmd2fe& form) {
 // whatever an earlier launch wrote.
 bool refuseConnection(frmd2fe& form, const PlayerProfile& profile) {
     if (isCommitConnection(profile.connection)) return false;
-    form.host.MessageBox(kChooseConnection, Buttons::Ok, QStringLiteral("Tarvolin"));
+    form.host.MessageBox(
+        isInternetConnection(profile.connection) ? kInternetBuildGames : kChooseConnection,
+        Buttons::Ok, QStringLiteral("Tarvolin"));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "launch/level_browser.h"
 #include "launch/level_check.h"
 #include "launch/one_shot_options.h"
+#include "multiplayer/internet_launch.h"
 #include "multiplayer/network_launch.h"
 #include "multiplayer/network_lines.h"
 #include "multiplayer/player_profile.h"
@@ -57,6 +58,7 @@ DoomNetworkInputs inputsFromForm(const frmd2fe& form) {
 
 void btnplay_Click(frmd2fe& form) {
     if (refuseGame(form)) return;
+    if (isInternetConnection(profileFromForm(form).connection)) return runInternetGame(form);
     // Without a known connection the line would start the game folder itself; ask first,
     // before any option is touched.
     if (!toolCall(profileFromForm(form))) {

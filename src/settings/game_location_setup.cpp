@@ -7,10 +7,12 @@
 #include <utility>
 
 #include "app/frmd2fe.h"
+#include "engines/found_list_view.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
 #include "platform/file_list.h"
 #include "platform/host.h"
+#include "settings/game_data_setting.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -78,10 +80,19 @@ void btnsave_Click(frmd2fe& form) {
         return;
     }
     const GameLocation v = gameLocation(form.Dir2->path(), program, QDir::separator());
-    if (saveForChosenGame(
+    if (!saveForChosenGame(
             form,
             {{"nameofexe", v.nameofexe}, {"dirofexe", v.dirofexe}, {"driveofexe", v.driveofexe}}))
-        form.host.MessageBox(kRestartAfterGame);
+        return;
+    QString reason;
+    if (!saveGameDataFile(form, &reason)) {
+        form.host.MessageBox(QStringLiteral("The settings could not be saved in %1: %2")
+                                 .arg(form.state.inifile, reason));
+        return;
+    }
+    // A line of the found list is set up at once: choosing it was the whole set-up.
+    if (applyFoundChoice(form, v.nameofexe)) return;
+    form.host.MessageBox(kRestartAfterGame);
 }
 
 void btnmapdir_Click(frmd2fe& form) { saveLevelFolder(form, form.Dir2->path()); }

@@ -27,6 +27,7 @@ void wireSetupTab(frmd2fe& form, const QString& startFolder) {
                      [f] { btnclearsettings_Click(*f); });
 
     showSetupFolder(form, startFolder);
+    wireFoundList(form);
 }
 }  // namespace
 

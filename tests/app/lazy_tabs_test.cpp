@@ -28,7 +28,8 @@ const QStringList kTabsAsBuiltAtStart[] = {
         "btnsavem | QPushButton | Save Deathmatch Database |  | Save Deathmatch Database |  | "
         "shown",
         "cbocom | QComboBox | 1,2,3,4, | COM Port | COM Port |  | shown",
-        "cboconnect | QComboBox | IPX,Already,Answer,Dial, | Connection | Connection |  | shown",
+        "cboconnect | QComboBox | IPX,Already,Answer,Dial,Internet, | Connection | Connection |  | "
+        "shown",
         "cboname | QComboBox | SelectName | Name | SelectName |  | shown",
         "cbonodes | QComboBox | 1,2,3,4,5,6,7,8, | Nodes | Nodes |  | shown",
         "cboplaytype | QComboBox | Deathmatch,Co-Op,Altdeath, | Play | Play |  | shown",
@@ -41,12 +42,18 @@ const QStringList kTabsAsBuiltAtStart[] = {
         "Dir2 | DirList |  | Folder | Folder |  | shown",
         "Drive2 | DriveList |  | Drive |  |  | shown",
         "File3 | FileList |  | Programs | Programs |  | shown",
+        "Label17 | QLabel | Found on this computer: |  | Found on this computer: | lstfound | "
+        "shown",
+        "Label18 | QLabel | Data file: |  | Data file: | txtiwad | shown",
         "btnclearsettings | QPushButton | Clear Settings |  | Clear Settings |  | shown",
         "btnfindwads | QPushButton | Find Wads |  | Find Wads |  | hidden",
+        "btniwad | QToolButton | ... | Choose the data file | Choose the data file |  | shown",
         "btnmapdir | QPushButton | Save Default Map Dir |  | Save Default Map Dir |  | shown",
         "btnsave | QPushButton | Save Current Game |  | Save Current Game |  | shown",
         "btnsaveresponse | QPushButton | Save default.res |  | Save default.res |  | shown",
+        "lstfound | QListWidget |  | Found on this computer: | Found on this computer: |  | shown",
         "txtfindwads | QLineEdit | Text1 | Level list | Level list |  | hidden",
+        "txtiwad | QLineEdit |  | Data file: | Data file: |  | shown",
         "txtresname | QLineEdit | default.res | Response file name | Response file name |  | shown",
     },
     {

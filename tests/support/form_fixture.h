@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/frmd2fe.h"
+#include "engines/found_list_view.h"
 #include "support/fake_host.h"
 #include "support/file_bytes.h"
 
@@ -33,6 +34,8 @@ class FormTest : public ::testing::Test {
     // Creates the window and runs its load step (start-up); the window is not shown.
     frmd2fe& load() {
         form = std::make_unique<frmd2fe>(host);
+        // Nothing of this computer's own games gets into a test that does not ask for it.
+        form->foundList->search().setPlaces({});
         form->Form_Load();
         return *form;
     }

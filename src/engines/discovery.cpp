@@ -1,0 +1,104 @@
+#include "engines/discovery.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QSet>
+#include <deque>
+
+#include "engines/dos_program.h"
+
+namespace {
+
+// Places and files are told apart by their real path, so PATH holding /usr/games, or a link
+// to a folder, finds nothing twice.
+class Seen {
+  public:
+    bool firstTime(const QString& path) {
+        const QString real = QFileInfo(path).canonicalFilePath();
+        if (real.isEmpty()) return false;
+        if (seen_.contains(real)) return false;
+        seen_.insert(real);
+        return true;
+    }
+
+  private:
+    QSet<QString> seen_;
+};
+
+QFileInfoList filesIn(const QString& folder) {
+    return QDir(folder).entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
+}
+
+void findNativeEngines(const QStringList& folders, Findings& out) {
+    Seen folderSeen, fileSeen;
+    for (const QString& folder : folders) {
+        if (folder.isEmpty() || !folderSeen.firstTime(folder)) continue;
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Executable)) {
+            const EngineKind* engine = engineByFileName(name);
+            const QString path = folder + u'/' + name;
+            if (engine && fileSeen.firstTime(path)) out.programs.push_back({path, engine, nullptr});
+        }
+    }
+}
+
+// The DOS game programs in one folder; returns whether there was one.
+// Only names are listed here: most folders of a home folder hold no game, and looking at
+// every file of them would cost the walk its speed.
+bool findDosGamesIn(const QString& folder, Seen& fileSeen, Findings& out) {
+    bool found = false;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        const DosGame* game = dosGameByFileName(name);
+        const QString path = folder + u'/' + name;
+        if (!game || !isDosProgram(path) || !fileSeen.firstTime(path)) continue;
+        out.programs.push_back({path, nullptr, game});
+        found = true;
+    }
+    return found;
+}
+
+// Breadth first, below each folder, as deep and as many folders as the bounds allow; hidden
+// folders and links to folders are not followed.
+QStringList findDosGames(const QStringList& roots, Findings& out) {
+    QStringList gameFolders;
+    Seen folderSeen, fileSeen;
+    int budget = kDosFolderBudget;
+    for (const QString& root : roots) {
+        std::deque<std::pair<QString, int>> queue{{root, 0}};
+        while (!queue.empty() && budget > 0) {
+            const auto [folder, depth] = queue.front();
+            queue.pop_front();
+            if (!folderSeen.firstTime(folder)) continue;
+            --budget;
+            if (findDosGamesIn(folder, fileSeen, out)) gameFolders << folder;
+            if (depth >= kDosDepth) continue;
+            for (const QString& sub :
+                 QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+                queue.emplace_back(folder + u'/' + sub, depth + 1);
+        }
+    }
+    return gameFolders;
+}
+
+void findData(const QStringList& folders, Findings& out) {
+    Seen folderSeen, fileSeen;
+    for (const QString& folder : folders) {
+        if (folder.isEmpty() || !folderSeen.firstTime(folder)) continue;
+        for (const QFileInfo& file : filesIn(folder)) {
+            // Every file is asked, whatever its name: the header tells.
+            const GameData data = identifyWadFile(file.filePath());
+            if (data != GameData::Unknown && fileSeen.firstTime(file.filePath()))
+                out.data.push_back({file.filePath(), data});
+        }
+    }
+}
+
+}  // namespace
+
+Findings findEngines(const SearchPlaces& places) {
+    Findings out;
+    findNativeEngines(places.programFolders, out);
+    const QStringList gameFolders = findDosGames(places.dosFolders, out);
+    findData(places.dataFolders + gameFolders, out);
+    return out;
+}

@@ -1,0 +1,77 @@
+#include "engines/engine_table.h"
+
+namespace {
+constexpr unsigned kDoomGames = kDoom | kDoom2;
+constexpr unsigned kIdGames = kDoom | kDoom2 | kHeretic | kHexen;
+}  // namespace
+
+const std::array<EngineKind, 21> kEngines = {{
+    {.program = "chocolate-doom", .games = kDoomGames, .family = NetFamily::Chocolate},
+    {.program = "crispy-doom", .games = kDoomGames, .family = NetFamily::Chocolate},
+    {.program = "chocolate-heretic", .games = kHeretic, .family = NetFamily::Chocolate},
+    {.program = "crispy-heretic", .games = kHeretic, .family = NetFamily::Chocolate},
+    {.program = "chocolate-hexen", .games = kHexen, .family = NetFamily::Chocolate},
+    {.program = "crispy-hexen", .games = kHexen, .family = NetFamily::Chocolate},
+    {.program = "prboom-plus", .games = kDoomGames, .family = NetFamily::None},
+    {.program = "dsda-doom", .games = kIdGames, .family = NetFamily::None},
+    {.program = "woof", .games = kDoomGames, .family = NetFamily::None},
+    {.program = "gzdoom", .games = kIdGames, .family = NetFamily::ZDoom},
+    {.program = "lzdoom", .games = kIdGames, .family = NetFamily::ZDoom},
+    {.program = "zdoom", .games = kIdGames, .family = NetFamily::ZDoom},
+    {.program = "zandronum", .games = kIdGames, .family = NetFamily::None},
+    {.program = "odamex", .games = kDoomGames, .family = NetFamily::None},
+    {.program = "eduke32", .games = kDuke3d, .family = NetFamily::None},
+    {.program = "rednukem", .games = kDuke3d, .family = NetFamily::None},
+    {.program = "nblood", .games = kBlood, .family = NetFamily::None},
+    {.program = "voidsw", .games = kShadowWarrior, .family = NetFamily::None},
+    {.program = "raze", .games = kDuke3d | kBlood | kShadowWarrior, .family = NetFamily::None},
+    {.program = "jfduke3d", .games = kDuke3d, .family = NetFamily::None},
+    {.program = "jfsw", .games = kShadowWarrior, .family = NetFamily::None},
+}};
+
+const std::array<DosGame, 7> kDosGames = {{
+    {"DOOM.EXE", "doom"},
+    {"DOOM2.EXE", "doom2"},
+    {"HERETIC.EXE", "heretic"},
+    {"HEXEN.EXE", "hexen"},
+    {"DUKE3D.EXE", "duke3d"},
+    {"BLOOD.EXE", "blood"},
+    {"SW.EXE", "sw"},
+}};
+
+unsigned gameBit(const QString& section) {
+    static const std::array<std::pair<const char*, unsigned>, 7> kBits = {{{"doom", kDoom},
+                                                                           {"doom2", kDoom2},
+                                                                           {"heretic", kHeretic},
+                                                                           {"hexen", kHexen},
+                                                                           {"duke3d", kDuke3d},
+                                                                           {"blood", kBlood},
+                                                                           {"sw", kShadowWarrior}}};
+    for (const auto& [name, bit] : kBits)
+        if (section == QLatin1String(name)) return bit;
+    return 0;
+}
+
+const EngineKind* engineByFileName(const QString& fileName) {
+    QString name = fileName.toLower();
+    if (name.endsWith(QLatin1String(".exe"))) name.chop(4);
+    for (const EngineKind& e : kEngines)
+        if (name == QLatin1String(e.program)) return &e;
+    return nullptr;
+}
+
+const DosGame* dosGameByFileName(const QString& fileName) {
+    for (const DosGame& g : kDosGames)
+        if (fileName.compare(QLatin1String(g.program), Qt::CaseInsensitive) == 0) return &g;
+    return nullptr;
+}
+
+int engineRank(const EngineKind* engine) {
+    return engine ? static_cast<int>(engine - kEngines.data()) : static_cast<int>(kEngines.size());
+}
+
+QString internetFamiliesText() {
+    return QStringLiteral(
+        "Internet play works with chocolate-doom, crispy-doom and their Heretic and Hexen "
+        "versions, and with gzdoom, lzdoom and zdoom.");
+}

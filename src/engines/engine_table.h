@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// How a native engine plays over the internet: the Chocolate Doom family hosts with -server
+// and joins with -connect, the ZDoom family with -host and -join. Other engines have ways of
+// their own that the launcher does not drive.
+enum class NetFamily { None, Chocolate, ZDoom };
+
+// The games an engine plays, one bit per settings section.
+enum GameBits : unsigned {
+    kDoom = 1,
+    kDoom2 = 2,
+    kHeretic = 4,
+    kHexen = 8,
+    kDuke3d = 16,
+    kBlood = 32,
+    kShadowWarrior = 64,
+};
+
+// A native engine the search knows by its program name. The table's order is the found list's
+// order among lines of equally good data.
+struct EngineKind {
+    const char* program;
+    unsigned games;
+    NetFamily family;
+};
+
+// A DOS game's own program, found in its game folder.
+struct DosGame {
+    const char* program;  // as the game ships it, in capitals
+    const char* section;
+};
+
+extern const std::array<EngineKind, 21> kEngines;
+extern const std::array<DosGame, 7> kDosGames;
+
+// The game's bit, or 0 for a section that is no game.
+unsigned gameBit(const QString& section);
+
+// The engine a program file is, by its name (any case, with or without ".exe"); null when
+// the name is none of the table's.
+const EngineKind* engineByFileName(const QString& fileName);
+// The DOS game whose program has this name (any case); null when none has.
+const DosGame* dosGameByFileName(const QString& fileName);
+
+// The table's place of the engine, for ordering.
+int engineRank(const EngineKind* engine);
+
+// What the user is told when an engine's family has no internet play here.
+QString internetFamiliesText();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "engines/discovery.h"
+
+// One line of the set-up tab's found list: what choosing it fills in.
+struct FoundEntry {
+    QString program;  // full path
+    QString folder;   // the program's folder
+    QString iwad;     // the data file, or empty when the program finds its own
+    QString line;     // "crispy-doom — freedoom1.wad (Freedoom: Phase 1)"
+};
+
+// What was found for the game of the settings section, best first: the game's own data
+// before Freedoom before FreeDM, native engines before DOS games, then the engine table's
+// order, then the paths. Every engine of the game is paired with every data file of it; an
+// engine with no data file for the game gets a line of its own.
+std::vector<FoundEntry> foundEntries(const Findings& findings, const QString& section);

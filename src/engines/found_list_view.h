@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "engines/engine_search.h"
+
+class frmd2fe;
+
+// The set-up tab's found list: fills it for the chosen game once the search has a result,
+// and fills the set-up lists and the data file when the user chooses a line.
+class FoundListView : public QObject {
+    Q_OBJECT
+  public:
+    explicit FoundListView(frmd2fe& form);
+
+    EngineSearch& search() { return search_; }
+
+    // Shows what was found for the chosen game, starting the search the first time.
+    void show();
+    // The same, with the best line chosen once it is there: the offer to set up a game.
+    void offer();
+    // The line the user chose, applied to the set-up lists and the data file box.
+    void choose(int row);
+
+    // The set-up folder list moved: a line chosen for another folder no longer holds, nor its
+    // data file when the box still shows it.
+    void setupFolderChanged();
+
+    // The program of the line chosen, or empty; a save of that program applies it at once.
+    QString chosenProgram() const;
+
+  private:
+    void fill();
+
+    frmd2fe& form_;
+    EngineSearch search_;
+    // The game whose offer waits for the search to choose its best line, or empty.
+    QString chooseBestFor_;
+    // What the list shows, so showing it again keeps the user's choice.
+    QString shownGame_;
+    bool shownFindings_ = false;
+};
+
+// The Yes to "Config now?": the set-up tab with the found list and its best line chosen.
+void offerFoundPrograms(frmd2fe& form);
+
+// After "Save Current Game" stored the program of the found list's chosen line: the game is
+// chosen again, so its run button starts it now, and the user is told. False (nothing done)
+// for a program chosen otherwise.
+bool applyFoundChoice(frmd2fe& form, const QString& savedProgram);
+
+// "..." beside the data file box: the user picks the game's data file.
+void btniwad_Click(frmd2fe& form);

@@ -1,0 +1,118 @@
+#include "multiplayer/internet_launch.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <optional>
+
+#include "app/frmd2fe.h"
+#include "engines/dos_program.h"
+#include "engines/engine_table.h"
+#include "engines/internet_switches.h"
+#include "launch/doom_launch.h"
+#include "launch/launch_lines.h"
+#include "launch/level_browser.h"
+#include "launch/one_shot_options.h"
+#include "multiplayer/network_endpoint.h"
+#include "platform/command_line.h"
+#include "platform/host.h"
+#include "platform/program_start.h"
+
+namespace {
+const QString kTitle = QStringLiteral("Tarvolin");
+
+void tell(frmd2fe& form, const QString& text) { form.host.MessageBox(text, Buttons::Ok, kTitle); }
+
+// The program that txtexe names, found as starting it would find it: by its path, in the
+// game's folder, or on PATH.
+QString programFile(const frmd2fe& form) {
+    const QString program = splitCommandLine(form.txtexe->text()).value(0);
+    if (program.isEmpty()) return {};
+    if (QFileInfo(program).isAbsolute()) return program;
+    const QString inGameFolder = QDir(form.state.gamedir).filePath(program);
+    if (QFileInfo::exists(inGameFolder)) return inGameFolder;
+    const QString onPath = QStandardPaths::findExecutable(program);
+    return onPath.isEmpty() ? program : onPath;
+}
+
+// By the program's own name, or by the name of what it links to (/usr/games/doom is often
+// a link to the engine the distribution chose).
+const EngineKind* engineOf(const QString& program) {
+    if (const EngineKind* e = engineByFileName(QFileInfo(program).fileName())) return e;
+    const QString target = QFileInfo(program).canonicalFilePath();
+    return target.isEmpty() ? nullptr : engineByFileName(QFileInfo(target).fileName());
+}
+
+// The family of the game's engine, or nothing after telling the user why not.
+std::optional<NetFamily> internetFamily(frmd2fe& form) {
+    const QString program = programFile(form);
+    const QString shown = QDir::toNativeSeparators(program);
+    if (isDosProgram(program)) {
+        tell(form, QStringLiteral("%1 is a DOS program: DOS games play over the network through "
+                                  "IPX, Already, Answer or Dial. %2")
+                       .arg(shown, internetFamiliesText()));
+        return std::nullopt;
+    }
+    const EngineKind* engine = engineOf(program);
+    if (!engine || engine->family == NetFamily::None) {
+        tell(form, QStringLiteral("%1 is not an engine the launcher can start internet games "
+                                  "with. %2")
+                       .arg(shown, internetFamiliesText()));
+        return std::nullopt;
+    }
+    return engine->family;
+}
+
+std::optional<InternetGame> internetGame(frmd2fe& form) {
+    QString error;
+    const std::optional<NetworkEndpoint> endpoint =
+        parseNetworkEndpoint(form.txtaddress->text(), form.txtport->text(), &error);
+    if (!endpoint) {
+        tell(form, error);
+        return std::nullopt;
+    }
+    InternetGame game{endpoint->host, endpoint->port, form.cbonodes->currentText(),
+                      form.cboplaytype->currentText()};
+    if (endpoint->hosting() && !isPlayerCount(game.players)) {
+        tell(form, QStringLiteral("To host an internet game, choose the number of players, 2 to "
+                                  "8, in Nodes."));
+        return std::nullopt;
+    }
+    return game;
+}
+
+void startInternetGame(frmd2fe& form, NetFamily family, const InternetGame& game) {
+    LauncherState& s = form.state;
+    const QString levels =
+        wadList(selectedLevels(form), form.txtextrawads->text(), QDir::separator());
+    if (s.load == " -loadgame ")
+        s.load = " -loadgame " + form.host.InputBox("Enter the numeric savegame slot (0-5)");
+    const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
+    form.minimize();
+    DoomLaunch launch = doomChoices(form, levels);
+    launch.extra = internetSwitches(family, game) + launch.extra;
+    startGame(form.host, doomCommandLine(launch), WindowStyle::NormalFocus, folderError);
+    switchOffOneShotOptions(form, Engine::Doom);
+}
+}  // namespace
+
+bool isInternetConnection(const QString& connection) {
+    return connection.startsWith(QLatin1String("Internet"), Qt::CaseSensitive);
+}
+
+void runInternetGame(frmd2fe& form) {
+    const LauncherState& s = form.state;
+    if (s.gameexe == "nogame" || s.gamedir.isEmpty()) {
+        tell(form, QStringLiteral("You have not chosen a game."));
+        return;
+    }
+    const std::optional<NetFamily> family = internetFamily(form);
+    if (!family) return;
+    const std::optional<InternetGame> game = internetGame(form);
+    if (!game) return;
+    startInternetGame(form, *family, *game);
+    form.show();
+    form.activateWindow();
+}

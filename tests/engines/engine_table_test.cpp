@@ -1,0 +1,39 @@
+// Engines and DOS games are known by their program names.
+#include "engines/engine_table.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(EngineTableTest, ProgramNamesInAnyCaseWithOrWithoutExe) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"chocolate-doom", "chocolate-doom"},
+        {"GZDoom.exe", "gzdoom"},
+        {"crispy-hexen", "crispy-hexen"},
+        {"chocolate-doom-setup", nullptr},
+        {"doom", nullptr},
+        {"eduke32.EXE", "eduke32"},
+    };
+    for (const auto& [file, program] : cases) {
+        const EngineKind* e = engineByFileName(file);
+        if (program)
+            EXPECT_TRUE(e && QLatin1String(e->program) == QLatin1String(program)) << file;
+        else
+            EXPECT_EQ(e, nullptr) << file;
+    }
+    EXPECT_EQ(engineByFileName("crispy-doom")->family, NetFamily::Chocolate);
+    EXPECT_EQ(engineByFileName("gzdoom")->family, NetFamily::ZDoom);
+    EXPECT_EQ(engineByFileName("prboom-plus")->family, NetFamily::None);
+    EXPECT_TRUE(engineByFileName("raze")->games & gameBit("blood"));
+    EXPECT_FALSE(engineByFileName("chocolate-heretic")->games & gameBit("doom"));
+}
+
+TEST(EngineTableTest, DosGamesAndSections) {
+    ASSERT_NE(dosGameByFileName("duke3d.exe"), nullptr);
+    EXPECT_STREQ(dosGameByFileName("duke3d.exe")->section, "duke3d");
+    EXPECT_EQ(dosGameByFileName("DOOM2.COM"), nullptr);
+    EXPECT_EQ(gameBit("doom2"), unsigned(kDoom2));
+    EXPECT_EQ(gameBit("StartUp"), 0u);
+}
+
+}  // namespace
