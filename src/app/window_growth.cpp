@@ -51,6 +51,9 @@ constexpr Growth kGrowth[] = {
     {.name = "btnsavem", .right = 1},
     {.name = "btnplay", .right = 1},
     {.name = "btnbuildmulti", .right = 1},
+    {.name = "txtaddress", .right = 1},
+    {.name = "Label16", .left = 1, .right = 1},
+    {.name = "txtport", .left = 1, .right = 1},
     // "Setup"
     {.name = "Drive2", .right = 0.5},
     {.name = "Dir2", .right = 0.5, .bottom = 0.5},
@@ -60,6 +63,11 @@ constexpr Growth kGrowth[] = {
     {.name = "btnclearsettings", .left = 0.5, .right = 1},
     {.name = "btnsaveresponse", .left = 0.5, .right = 1},
     {.name = "txtresname", .left = 0.5, .right = 1},
+    {.name = "Label17", .left = 0.5, .right = 1},
+    {.name = "lstfound", .left = 0.5, .right = 1, .bottom = 1},
+    {.name = "Label18", .left = 0.5, .top = 1, .right = 1, .bottom = 1},
+    {.name = "txtiwad", .left = 0.5, .top = 1, .right = 1, .bottom = 1},
+    {.name = "btniwad", .left = 1, .top = 1, .right = 1, .bottom = 1},
     // "About"
     {.name = "Label5", .right = 1, .bottom = 1},
     {.name = "btngocorvane", .top = 1, .right = 1, .bottom = 1},
