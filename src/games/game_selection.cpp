@@ -9,6 +9,7 @@
 #include "app/frmd2fe.h"
 #include "games/game_table.h"
 #include "launch/level_browser.h"
+#include "platform/dir_list.h"
 #include "platform/drive_list.h"
 #include "platform/file_list.h"
 #include "platform/host.h"
@@ -28,7 +29,6 @@ void unselect(frmd2fe& form, QRadioButton* option) {
 
 void fitWindow(frmd2fe& form, const GameProfile& game, const QString& levelFolder) {
     LauncherState& s = form.state;
-    form.fileresponse->setPath(s.gamedir);
     form.txtexe->setText(s.gameexe);
     QPushButton* shown = form.*game.runButton;
     shown->setText(game.runCaption);
@@ -36,6 +36,8 @@ void fitWindow(frmd2fe& form, const GameProfile& game, const QString& levelFolde
     // overrides.
     if (game.setsDrive) form.Drive1->setDrive(s.gamedrive);
     showLevelFolder(form, levelFolder);
+    // Levels often sit in the game's own folder, which the folder list has then just read.
+    showFolderIn(form.fileresponse, s.gamedir, *form.Dir1);
     QPushButton* hidden = shown == form.btnrun ? form.btnrunbuild : form.btnrun;
     shown->show();
     hidden->hide();

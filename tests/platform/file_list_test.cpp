@@ -44,7 +44,15 @@ INSTANTIATE_TEST_SUITE_P(
                       GlobCase{"?.wad", "\xc3\x84.wad", true},
                       GlobCase{"*.res", "default.res", true}, GlobCase{"*.res", "mygame", false},
                       GlobCase{"*", "anything", true}, GlobCase{"", "anything", true},
-                      GlobCase{"*a*b*", "xxAyyBzz", true}, GlobCase{"*a*b*", "xxByyAzz", false}));
+                      GlobCase{"*a*b*", "xxAyyBzz", true}, GlobCase{"*a*b*", "xxByyAzz", false},
+                      // A plain "*.EXT" compares the name's end: folded, byte for byte.
+                      GlobCase{"*.WaD", "x.wAd", true}, GlobCase{"*.wad", "ad", false},
+                      GlobCase{"*.wad", "caf\xe9.WAD", true},
+                      GlobCase{"*.wad",
+                               "x.w\xc3\x81"
+                               "d",
+                               false},
+                      GlobCase{"*wad", "wad", true}, GlobCase{"*.wad", "", false}));
 
 class FileListTest : public ::testing::Test {
   protected:
