@@ -11,6 +11,7 @@
 #include "launch/wad_list.h"
 #include "platform/file_list.h"
 #include "platform/host.h"
+#include "platform/path_text.h"
 #include "platform/program_start.h"
 
 namespace {
@@ -23,12 +24,17 @@ void tellNoGame(frmd2fe& form) {
 // The whole file or nothing: the line goes to a temporary file that replaces the old one
 // only once it is complete. One line of 8-bit text in the system's code page, CR LF ended.
 bool writeLine(const QString& path, const QString& line, QString* reason) {
+    QByteArray bytes;
+    if (!localBytes(line, &bytes)) {
+        *reason = unrepresentableReason();
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *reason = file.errorString();
         return false;
     }
-    file.write(line.toLocal8Bit() + "\r\n");
+    file.write(bytes + "\r\n");
     if (!file.commit()) {
         *reason = file.errorString();
         return false;

@@ -1,5 +1,7 @@
 #include "platform/command_line.h"
 
+#include "platform/path_text.h"
+
 namespace {
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
@@ -97,7 +99,7 @@ QString joinArguments(const QStringList& arguments) {
 
 QString argumentText(int argc, char** argv) {
     QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i) arguments << localText(argv[i]);
     return joinArguments(arguments);
 }
 

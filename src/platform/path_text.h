@@ -36,6 +36,13 @@ bool hasEscapedBytes(const QString& text);
 // The reason given when pathBytes refuses a path.
 QString unrepresentableReason();
 
+// Text kept as 8-bit bytes: the launcher's own arguments, the settings file, response files.
+// On Windows that is the system code page; elsewhere it is decoded and encoded as names are
+// above, so that a folder name stored in the settings or an argument given on the command line
+// comes back byte for byte. localBytes fails where pathBytes does (never on Windows).
+QString localText(QByteArrayView bytes);
+bool localBytes(const QString& text, QByteArray* bytes);
+
 // The folder the launcher is in, without loss (QDir::currentPath decodes it as Qt does).
 QString currentFolderPath();
 

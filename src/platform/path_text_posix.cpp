@@ -14,3 +14,7 @@ QString currentFolderPath() {
     }
     return pathText(QByteArrayView(buffer.data()));
 }
+
+QString localText(QByteArrayView bytes) { return pathText(bytes); }
+
+bool localBytes(const QString& text, QByteArray* bytes) { return pathBytes(text, bytes); }

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "platform/path_text.h"
+
 namespace {
 
 // Only a plain file is opened: a folder, a pipe or a device in the file's place reads as a
@@ -52,7 +54,8 @@ QString readProfileString(const QString& file, const QString& section, const QSt
                           const QString& def) {
     QByteArray content;
     if (!readPlainFile(file, &content)) content.clear();
-    return QString::fromLocal8Bit(
+    // Folders are stored as the bytes of their names, which need not be UTF-8.
+    return localText(
         profileValue(content, section.toLocal8Bit(), key.toLocal8Bit(), def.toLocal8Bit()));
 }
 
@@ -69,11 +72,15 @@ bool writeProfileString(const QString& file, const QString& section, const QStri
     if (exists && !isWritableFile(info))
         return fail(reason, QStringLiteral("%1 is read-only").arg(shown));
 
+    QByteArray valueBytes;
+    if (!localBytes(value, &valueBytes))
+        return fail(reason, QStringLiteral("The setting %1 can not be stored: %2")
+                                .arg(shownPath(value), unrepresentableReason()));
     QByteArray content;
     if (exists && !readPlainFile(file, &content))
         return fail(reason, QStringLiteral("Cannot read %1").arg(shown));
     const auto updated =
-        profileWithValue(content, section.toLocal8Bit(), key.toLocal8Bit(), value.toLocal8Bit());
+        profileWithValue(content, section.toLocal8Bit(), key.toLocal8Bit(), valueBytes);
     if (!updated)
         return fail(reason, QStringLiteral("The setting holds a line break: not written"));
     if (exists && *updated == content) return true;
