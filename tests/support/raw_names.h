@@ -13,6 +13,8 @@
 #include <QByteArrayList>
 #include <QFile>
 #include <QString>
+#include <string>
+#include <vector>
 
 class RawNames {
   public:
@@ -68,3 +70,10 @@ class RawNames {
     QByteArray base_;
     QByteArrayList made_;
 };
+
+// Byte strings as gtest prints them best, for readable failures.
+inline std::vector<std::string> asStrings(const QByteArrayList& list) {
+    std::vector<std::string> out;
+    for (const QByteArray& b : list) out.push_back(b.toStdString());
+    return out;
+}
