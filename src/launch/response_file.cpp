@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include "app/frmd2fe.h"
 #include "launch/doom_launch.h"
@@ -13,6 +12,7 @@
 #include "platform/host.h"
 #include "platform/path_text.h"
 #include "platform/program_start.h"
+#include "platform/whole_file.h"
 
 namespace {
 bool gameChosen(const LauncherState& s) { return s.gameexe != "nogame" && !s.gamedir.isEmpty(); }
@@ -29,17 +29,7 @@ bool writeLine(const QString& path, const QString& line, QString* reason) {
         *reason = unrepresentableReason();
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *reason = file.errorString();
-        return false;
-    }
-    file.write(bytes + "\r\n");
-    if (!file.commit()) {
-        *reason = file.errorString();
-        return false;
-    }
-    return true;
+    return replaceWholeFile(path, bytes + "\r\n", reason);
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ bool isEscape(char16_t u) { return u >= kFirstEscape && u <= kLastEscape; }
 }  // namespace
 
 QString pathText(QByteArrayView b) {
+    // Nearly every name is valid UTF-8, which Qt decodes fastest and the same way, except that
+    // Qt drops a byte-order mark at the start, which in a name is a character like any other.
+    if (b.isValidUtf8() && !b.startsWith("\xef\xbb\xbf")) return QString::fromUtf8(b);
     QString text;
     text.reserve(b.size());
     qsizetype i = 0;

@@ -119,6 +119,32 @@ TEST_F(OddNameBytesTest, AFolderOfSuchANameOpensAndItsTextFileReads) {
     EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join('\n').toStdString();
 }
 
+// The response file lands in the game's Latin-1 folder and holds the level's bytes; its run
+// names it byte for byte.
+TEST_F(OddNameBytesTest, AResponseFileInSuchAFolderHoldsTheBytesAndRuns) {
+    raw->makeDir("levels");
+    const QByteArray level = raw->makeFile("levels/caf\xe9.wad");
+    frmd2fe& f = chooseDoom2(raw->path("levels"));
+    selectLevels({pathText("caf\xe9.wad")});
+    host.messages.clear();
+    f.btnsaveresponse->click();
+    const QByteArray response = raw->path("jeux \xe9t\xe9/default.res");
+    ASSERT_EQ(::access(response.constData(), R_OK), 0)
+        << host.messageTexts().join('\n').toStdString();
+    raw->made(response);
+
+    const int fd = ::open(response.constData(), O_RDONLY);
+    QByteArray written(4096, '\0');
+    written.resize(::read(fd, written.data(), written.size()));
+    ::close(fd);
+    EXPECT_TRUE(written.startsWith("-file " + level + " ")) << written.toStdString();
+    EXPECT_TRUE(written.endsWith(" -turbo 100\r\n")) << written.toStdString();
+
+    f.fileresponse->Refresh();
+    clicks::doubleClick(f.fileresponse, rowOf(f.fileresponse, "default.res"));
+    EXPECT_EQ(asStrings(onlyRun().rawArgs), asStrings({"@" + response}));
+}
+
 TEST_F(OddNameBytesTest, TheSetupTabStoresSuchAFolderByteForByte) {
     const QByteArray game = raw->makeDir("jeu \xe9t\xe9");
     raw->makeFile("jeu \xe9t\xe9/DOOM2.EXE");

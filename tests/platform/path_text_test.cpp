@@ -53,6 +53,18 @@ INSTANTIATE_TEST_SUITE_P(
                       // A Latin-1 folder in a path.
                       NameCase{"/tmp/\xe9t\xe9/e1.wad", u"/tmp/\xdce9t\xdce9/e1.wad"}));
 
+// Qt drops a byte-order mark at the start of UTF-8; in a name it is a character to keep.
+TEST(PathTextMark, AByteOrderMarkStartingANameIsKept) {
+    const QByteArray name =
+        "\xef\xbb\xbf"
+        "bom.wad";
+    const QString text = pathText(name);
+    EXPECT_EQ(text, QChar(0xFEFF) + QStringLiteral("bom.wad"));
+    QByteArray back;
+    ASSERT_TRUE(pathBytes(text, &back));
+    EXPECT_EQ(back, name);
+}
+
 TEST(PathTextRefused, TextThatNoNameCanHold) {
     const std::u16string refused[] = {std::u16string(u"a\0b", 3), u"lone \xd800 high",
                                       u"\xdc41 escape of A", u"high at the end \xd83d"};

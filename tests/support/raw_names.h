@@ -49,6 +49,9 @@ class RawNames {
         return p;
     }
 
+    // A path something else made, to be removed with the rest.
+    void made(const QByteArray& path) { made_ << path; }
+
     static void removeTree(const QByteArray& p) {
         struct stat st {};
         if (::lstat(p.constData(), &st) != 0) return;
