@@ -25,6 +25,15 @@ bool lessByName(const unsigned char* a, std::uint32_t la, const unsigned char* b
     if (la != lb) return la < lb;
     return std::memcmp(a, b, la) < 0;
 }
+
+// Names hold no zero byte, so a short name's padding orders it before its longer fellows,
+// as the full comparison does.
+std::uint64_t foldedKey(QByteArrayView name) {
+    std::uint64_t key = 0;
+    for (qsizetype i = 0; i < 8; ++i)
+        key = (key << 8) | (i < name.size() ? kFold[static_cast<unsigned char>(name[i])] : 0u);
+    return key;
+}
 }  // namespace
 
 QByteArrayView NameList::bytes(qsizetype i) const {
@@ -46,13 +55,14 @@ void NameList::reserve(qsizetype names, qsizetype bytes) {
 
 void NameList::add(QByteArrayView name, bool mark) {
     spans_.push_back({static_cast<std::uint32_t>(block_.size()),
-                      static_cast<std::uint32_t>(name.size()), mark ? 1u : 0u});
+                      static_cast<std::uint32_t>(name.size()), mark ? 1u : 0u, foldedKey(name)});
     block_.append(name.data(), name.size());
 }
 
 void NameList::sort() {
     const auto* base = reinterpret_cast<const unsigned char*>(block_.constData());
     std::sort(spans_.begin(), spans_.end(), [base](const Span& a, const Span& b) {
+        if (a.key != b.key) return a.key < b.key;
         return lessByName(base + a.offset, a.length, base + b.offset, b.length);
     });
 }

@@ -34,6 +34,9 @@ class NameList {
         std::uint32_t offset;
         std::uint32_t length : 31;
         std::uint32_t marked : 1;
+        // The first eight bytes folded, the first one highest: most names are told apart by
+        // this alone, without looking into the block.
+        std::uint64_t key;
     };
     QByteArray block_;
     std::vector<Span> spans_;
