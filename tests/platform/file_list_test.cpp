@@ -104,6 +104,18 @@ TEST_F(FileListTest, NamesDifferingOnlyInCaseStayTogetherInAFixedOrder) {
     EXPECT_EQ(items(), QStringList({"lap.wad", "MAP.WAD", "Map.wad", "map.wad", "nap.wad"}));
 }
 
+// Long names that agree in their first eight letters are ordered by the rest, a name before
+// its longer fellows.
+TEST_F(FileListTest, LongNamesAreOrderedByTheirWholeLength) {
+    for (const char* n : {"episode1b.wad", "EPISODE1A.wad", "episode1.wad", "episode10.wad",
+                          "Episode1a.wad", "episod.wad"})
+        make(n);
+    list.setPattern("*.wad");
+    ASSERT_TRUE(list.setPath(dir.path()));
+    EXPECT_EQ(items(), QStringList({"episod.wad", "episode1.wad", "episode10.wad", "EPISODE1A.wad",
+                                    "Episode1a.wad", "episode1b.wad"}));
+}
+
 TEST_F(FileListTest, AFolderThatCannotBeReadLeavesTheListAsItWas) {
     make("one.wad");
     list.setPattern("*.wad");
