@@ -35,9 +35,11 @@ void fitWindow(frmd2fe& form, const GameProfile& game, const QString& levelFolde
     // The drive goes first: its change moves the folder list, which the level folder then
     // overrides.
     if (game.setsDrive) form.Drive1->setDrive(s.gamedrive);
-    showLevelFolder(form, levelFolder);
     // Levels often sit in the game's own folder, which the folder list has then just read.
-    showFolderIn(form.fileresponse, s.gamedir, *form.Dir1);
+    if (showLevelFolder(form, levelFolder))
+        showFolderIn(form.fileresponse, s.gamedir, *form.Dir1);
+    else
+        form.fileresponse->setPath(s.gamedir);
     QPushButton* hidden = shown == form.btnrun ? form.btnrunbuild : form.btnrun;
     shown->show();
     hidden->hide();

@@ -7,13 +7,14 @@
 #include "platform/file_list.h"
 #include "platform/host.h"
 
-void showLevelFolder(frmd2fe& form, const QString& folder) {
-    if (folder.isEmpty()) return;
+bool showLevelFolder(frmd2fe& form, const QString& folder) {
+    if (folder.isEmpty()) return false;
     QString reason;
-    if (!form.Dir1->setPath(folder, &reason))
-        form.host.MessageBox(
-            QStringLiteral("The level folder %1 can not be shown: %2").arg(folder, reason),
-            Buttons::Ok, "Tarvolin");
+    if (form.Dir1->setPath(folder, &reason)) return true;
+    form.host.MessageBox(
+        QStringLiteral("The level folder %1 can not be shown: %2").arg(folder, reason), Buttons::Ok,
+        "Tarvolin");
+    return false;
 }
 
 LevelSelection selectedLevels(frmd2fe& form) {

@@ -8,7 +8,8 @@ class frmd2fe;
 
 // Moves the level browser to the folder (its file lists follow). An empty text leaves it
 // where it is; a folder that can not be read leaves it there too, and the user is told.
-void showLevelFolder(frmd2fe& form, const QString& folder);
+// Returns whether the folder was read.
+bool showLevelFolder(frmd2fe& form, const QString& folder);
 
 // The files selected in the level list, in list order, with the folder list's folder: what
 // every level list of a launch is built from. Runs the shared counter over the items.

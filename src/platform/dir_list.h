@@ -57,7 +57,8 @@ class DirList : public QListWidget {
 void linkFolderLists(Host& host, DriveList* drive, DirList* dir, const QList<FileList*>& files);
 
 // Shows the folder in the file list, taking its files from the folder list's last read when
-// that list shows the same folder, else reading it.
+// that list shows the same folder, else reading it. For a caller that has just had the folder
+// list read its folder: an older read may miss files made since.
 bool showFolderIn(FileList* files, const QString& folder, const DirList& shown,
                   QString* reason = nullptr);
 
