@@ -10,6 +10,7 @@
 #include "engines/found_list_view.h"
 #include "games/game_table.h"
 #include "launch/level_browser.h"
+#include "platform/dir_list.h"
 #include "platform/drive_list.h"
 #include "platform/file_list.h"
 #include "platform/host.h"
@@ -29,14 +30,17 @@ void unselect(frmd2fe& form, QRadioButton* option) {
 
 void fitWindow(frmd2fe& form, const GameProfile& game, const QString& levelFolder) {
     LauncherState& s = form.state;
-    form.fileresponse->setPath(s.gamedir);
     form.txtexe->setText(s.gameexe);
     QPushButton* shown = form.*game.runButton;
     shown->setText(game.runCaption);
     // The drive goes first: its change moves the folder list, which the level folder then
     // overrides.
     if (game.setsDrive) form.Drive1->setDrive(s.gamedrive);
-    showLevelFolder(form, levelFolder);
+    // Levels often sit in the game's own folder, which the folder list has then just read.
+    if (showLevelFolder(form, levelFolder))
+        showFolderIn(form.fileresponse, s.gamedir, *form.Dir1);
+    else
+        form.fileresponse->setPath(s.gamedir);
     QPushButton* hidden = shown == form.btnrun ? form.btnrunbuild : form.btnrun;
     shown->show();
     hidden->hide();

@@ -8,7 +8,7 @@ class frmd2fe;
 
 // Moves the level browser to the folder (its file lists follow). An empty text leaves it
 // where it is; a folder that can not be read leaves it there too, and the user is told.
-// Returns whether the browser shows the folder now.
+// Returns whether the folder was read and is shown now.
 bool showLevelFolder(frmd2fe& form, const QString& folder);
 
 // The same for a folder the user named (dropped, typed or picked from the recent ones): the

@@ -1,17 +1,17 @@
 #include "launch/level_check.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include "app/frmd2fe.h"
 #include "launch/level_browser.h"
 #include "platform/host.h"
+#include "platform/path_text.h"
 
 QString missingLevel(const LevelSelection& levels, const QString& kind, QChar separator) {
     for (const QString& name : levels.names) {
         if (!isLevelKind(name, kind)) continue;
         const QString path = levels.folder + separator + name;
-        if (!QFileInfo(path).isFile()) return path;
+        if (!isPlainFile(path)) return path;
     }
     return {};
 }
@@ -23,7 +23,7 @@ bool selectedLevelsPresent(frmd2fe& form, const QString& kind) {
         QStringLiteral("The level file %1 can not be found: it was moved or deleted after the "
                        "list was read. Nothing was started. \"Refresh Wad List\" in the Options "
                        "menu shows the folder as it is now.")
-            .arg(missing),
+            .arg(shownPath(missing)),
         Buttons::Ok, QStringLiteral("Tarvolin"));
     return false;
 }

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include "app/frmd2fe.h"
 #include "launch/doom_launch.h"
@@ -13,7 +12,9 @@
 #include "launch/wad_list.h"
 #include "platform/file_list.h"
 #include "platform/host.h"
+#include "platform/path_text.h"
 #include "platform/program_start.h"
+#include "platform/whole_file.h"
 
 namespace {
 bool gameChosen(const LauncherState& s) { return s.gameexe != "nogame" && !s.gamedir.isEmpty(); }
@@ -25,17 +26,12 @@ void tellNoGame(frmd2fe& form) {
 // The whole file or nothing: the line goes to a temporary file that replaces the old one
 // only once it is complete. One line of 8-bit text in the system's code page, CR LF ended.
 bool writeLine(const QString& path, const QString& line, QString* reason) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *reason = file.errorString();
+    QByteArray bytes;
+    if (!localBytes(line, &bytes)) {
+        *reason = unrepresentableReason();
         return false;
     }
-    file.write(line.toLocal8Bit() + "\r\n");
-    if (!file.commit()) {
-        *reason = file.errorString();
-        return false;
-    }
-    return true;
+    return replaceWholeFile(path, bytes + "\r\n", reason);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/command_line.h"
 
 #include "platform/command_line_rules.h"
+#include "platform/path_text.h"
 
 QStringList splitCommandLine(const QString& commandLine) {
     QStringList arguments;
@@ -22,7 +23,7 @@ QString joinArguments(const QStringList& arguments) {
 
 QString argumentText(int argc, char** argv) {
     QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i) arguments << localText(argv[i]);
     return joinArguments(arguments);
 }
 

@@ -19,8 +19,9 @@ QString quoteArgument(const QString& argument);
 // the same arguments back.
 QString joinArguments(const QStringList& arguments);
 
-// The launcher's own argument text outside Windows: argv[1...] decoded from the local
-// encoding and joined as above, so that splitting it again gives back the same arguments.
+// The launcher's own argument text outside Windows: argv[1...] decoded without loss (a level
+// file named in Latin-1 keeps its bytes, see path_text.h) and joined as above, so that splitting it
+// again gives back the same arguments.
 QString argumentText(int argc, char** argv);
 
 // The argument text on Windows: the raw command line with the program name skipped the way

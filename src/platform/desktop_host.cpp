@@ -8,7 +8,9 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "platform/chosen_path.h"
 #include "platform/ini_legacy_store.h"
+#include "platform/path_text.h"
 #include "platform/process.h"
 #include "platform/work_area.h"
 
@@ -43,14 +45,24 @@ void DesktopHost::EndProgram() {
     QCoreApplication::exit(0);
 }
 
+// The dialog's answer as the file on disk; a file that can not be told is a cancel, after a
+// message naming it.
+QString DesktopHost::exactChoice(const QString& dialogPath) {
+    QString exact, reason;
+    if (dialogPath.isEmpty() || exactChosenPath(dialogPath, &exact, &reason))
+        return QDir::toNativeSeparators(exact);
+    MessageBox(reason, Buttons::Ok, "Tarvolin");
+    return {};
+}
+
 QString DesktopHost::chooseOpenFile(const QString& title, const QString& filter) {
-    return QDir::toNativeSeparators(
-        QFileDialog::getOpenFileName(parent_, title, QDir::currentPath(), qtFileFilter(filter)));
+    return exactChoice(
+        QFileDialog::getOpenFileName(parent_, title, dialogStartFolder(), qtFileFilter(filter)));
 }
 
 QString DesktopHost::chooseSaveFile(const QString& title, const QString& filter) {
-    return QDir::toNativeSeparators(
-        QFileDialog::getSaveFileName(parent_, title, QDir::currentPath(), qtFileFilter(filter)));
+    return exactChoice(
+        QFileDialog::getSaveFileName(parent_, title, dialogStartFolder(), qtFileFilter(filter)));
 }
 
 bool DesktopHost::openWithShell(const QUrl& url) { return QDesktopServices::openUrl(url); }
@@ -65,14 +77,16 @@ QString DesktopHost::programFolder() {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 }
 
-QString DesktopHost::currentFolder() { return QDir::toNativeSeparators(QDir::currentPath()); }
+QString DesktopHost::currentFolder() { return currentFolderPath(); }
 
 LegacyStore& DesktopHost::legacyStore() {
     if (!store_) store_ = makeUserLegacyStore();
     return *store_;
 }
 
-Answer DesktopHost::showMessage(const QString& text, Buttons buttons, const QString& title) {
+// Names that are not UTF-8 show their odd bytes as U+FFFD, as the lists do.
+Answer DesktopHost::showMessage(const QString& rawText, Buttons buttons, const QString& title) {
+    const QString text = shownPath(rawText);
     if (buttons == Buttons::Ok) {
         QMessageBox::information(parent_, title, text);
         return Answer::Ok;

@@ -35,6 +35,8 @@ class DesktopHost : public Host {
     QString askText(const QString& prompt, const QString& title) override;
 
   private:
+    QString exactChoice(const QString& dialogPath);
+
     QString arguments_;
     QWidget* parent_ = nullptr;
     std::unique_ptr<LegacyStore> store_;

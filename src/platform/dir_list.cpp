@@ -13,6 +13,7 @@
 #include "platform/file_list.h"
 #include "platform/file_list_names.h"
 #include "platform/host.h"
+#include "platform/path_text.h"
 
 namespace {
 // The classic yellow folder, drawn rather than read from the style's image files: decoding
@@ -47,13 +48,34 @@ const QIcon& folderIcon(bool open) {
 
 constexpr int kPathRole = Qt::UserRole;
 
-// The folders from the root down to the folder itself.
+// The length of the root at the start of an absolute, cleaned folder text: "/", "C:\" or a
+// share's "\\server\share\".
+qsizetype rootLength(const QString& folder) {
+    const QChar sep = QDir::separator();
+    if (folder.size() >= 2 && folder[0] == sep && folder[1] == sep) {
+        const qsizetype server = folder.indexOf(sep, 2);
+        const qsizetype share = server < 0 ? -1 : folder.indexOf(sep, server + 1);
+        return share < 0 ? folder.size() : share + 1;
+    }
+    if (folder.size() >= 2 && folder[1] == u':')
+        return folder.size() >= 3 && folder[2] == sep ? 3 : 2;
+    return folder.startsWith(sep) ? 1 : 0;
+}
+
+// The folders from the root down to the folder itself, by text alone: the folder was just
+// read, so each one above it exists, and no name needs to be decoded by Qt.
 QStringList chain(const QString& folder) {
-    QStringList folders;
-    QDir d(folder);
-    folders.prepend(QDir::toNativeSeparators(d.absolutePath()));
-    while (d.cdUp()) folders.prepend(QDir::toNativeSeparators(d.absolutePath()));
+    const qsizetype root = rootLength(folder);
+    QStringList folders{folder.left(root)};
+    for (qsizetype at = folder.indexOf(QDir::separator(), root); at >= 0;
+         at = folder.indexOf(QDir::separator(), at + 1))
+        folders << folder.left(at);
+    if (folder.size() > root) folders << folder;
     return folders;
+}
+
+QString lastName(const QString& folder) {
+    return folder.mid(folder.lastIndexOf(QDir::separator()) + 1);
 }
 
 QString joined(const QString& folder, const QString& name) {
@@ -62,7 +84,7 @@ QString joined(const QString& folder, const QString& name) {
 
 void addEntry(QListWidget* list, const QString& text, const QString& folder, int depth,
               const QIcon& icon) {
-    auto* item = new QListWidgetItem(icon, QString(depth * 2, u' ') + text, list);
+    auto* item = new QListWidgetItem(icon, QString(depth * 2, u' ') + shownPath(text), list);
     item->setData(kPathRole, folder);
 }
 }  // namespace
@@ -75,15 +97,15 @@ DirList::DirList(QWidget* parent) : QListWidget(parent) {
 }
 
 bool DirList::setPath(const QString& folder, QString* reason) {
-    const QString absolute =
-        folder.isEmpty() ? QString() : QDir::toNativeSeparators(QDir(folder).absolutePath());
-    NameList subs;
-    if (!listFolder(absolute, ListWhat::Folders, nullptr, false, &subs, reason)) return false;
+    const QString absolute = absoluteFolderPath(folder);
+    auto listing = std::make_shared<FolderListing>();
+    if (!readFolder(absolute, false, listing.get(), reason)) return false;
 
     clear();
     const QStringList up = chain(absolute);
     for (int i = 0; i < up.size(); ++i)
-        addEntry(this, i == 0 ? up[i] : QDir(up[i]).dirName(), up[i], i, folderIcon(true));
+        addEntry(this, i == 0 ? up[i] : lastName(up[i]), up[i], i, folderIcon(true));
+    const NameList& subs = listing->folders;
     for (qsizetype i = 0; i < subs.size(); ++i) {
         const QString name = subs.text(i);
         addEntry(this, name, joined(up.last(), name), up.size(), folderIcon(false));
@@ -92,6 +114,8 @@ bool DirList::setPath(const QString& folder, QString* reason) {
 
     const bool changed = up.last() != path_;
     path_ = up.last();
+    listing->folder = path_;
+    listing_ = std::move(listing);
     if (changed) emit Change();
     return true;
 }
@@ -142,6 +166,12 @@ void DirList::keyboardSearch(const QString& search) {
     }
 }
 
+bool showFolderIn(FileList* files, const QString& folder, const DirList& shown, QString* reason) {
+    const bool same = !folder.isEmpty() && !shown.path().isEmpty() &&
+                      QDir::toNativeSeparators(QDir::cleanPath(folder)) == shown.path();
+    return same ? files->showFolder(shown.listing(), reason) : files->setPath(folder, reason);
+}
+
 QString unreadableFolderText(const QString& folder, const QString& reason) {
     return QStringLiteral("The folder %1 can not be read: %2").arg(folder, reason);
 }
@@ -163,9 +193,11 @@ void linkFolderLists(Host& host, DriveList* drive, DirList* dir, const QList<Fil
     });
     QObject::connect(dir, &DirList::Change, dir, [drive, dir, files, tell] {
         drive->rememberFolder(dir->path());
+        // The folder list has just read the folder: each file list takes its files from that
+        // one read.
         for (FileList* f : files) {
             QString reason;
-            if (!f->setPath(dir->path(), &reason)) tell(dir->path(), reason);
+            if (!f->showFolder(dir->listing(), &reason)) tell(dir->path(), reason);
         }
     });
 }

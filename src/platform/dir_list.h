@@ -4,6 +4,9 @@
 #include <QList>
 #include <QListWidget>
 #include <QString>
+#include <memory>
+
+#include "platform/file_list_names.h"
 
 class DriveList;
 class FileList;
@@ -19,6 +22,9 @@ class DirList : public QListWidget {
     explicit DirList(QWidget* parent = nullptr);
 
     QString path() const { return path_; }
+    // What the last read of the folder shown found, files included, for the lists that show
+    // the same folder.
+    const FolderListing& listing() const { return *listing_; }
     // Shows the folder and emits Change when it differs from the one shown (the same folder is
     // read again quietly). When it cannot be read the list stays as it was and false is
     // returned with the reason.
@@ -45,6 +51,7 @@ class DirList : public QListWidget {
     QString path_;
     QString typed_;
     QElapsedTimer typedAt_;
+    std::shared_ptr<const FolderListing> listing_ = std::make_shared<FolderListing>();
 };
 
 // Makes a drive list, a folder list and file lists follow each other the way the classic
@@ -53,6 +60,12 @@ class DirList : public QListWidget {
 // folder. A folder that cannot be read leaves the lists where they were (the drive list goes
 // back to the drive of the folder shown) and the user is told through the host.
 void linkFolderLists(Host& host, DriveList* drive, DirList* dir, const QList<FileList*>& files);
+
+// Shows the folder in the file list, taking its files from the folder list's last read when
+// that list shows the same folder, else reading it. For a caller that has just had the folder
+// list read its folder: an older read may miss files made since.
+bool showFolderIn(FileList* files, const QString& folder, const DirList& shown,
+                  QString* reason = nullptr);
 
 // The message for a folder that cannot be read.
 QString unreadableFolderText(const QString& folder, const QString& reason);

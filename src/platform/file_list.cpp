@@ -24,11 +24,21 @@ void FileList::setPattern(const QString& patterns) {
 }
 
 bool FileList::setPath(const QString& folder, QString* reason) {
-    NameList names;
-    if (!listFolder(folder, ListWhat::Files, &patterns_, listExecutables_, &names, reason))
-        return false;
-    path_ = QDir::toNativeSeparators(QDir::cleanPath(folder));
-    model_->setNames(std::move(names));
+    FolderListing listing;
+    if (!readFolder(folder, listExecutables_, &listing, reason)) return false;
+    list(listing);
+    return true;
+}
+
+void FileList::list(const FolderListing& listing) {
+    path_ = QDir::toNativeSeparators(QDir::cleanPath(listing.folder));
+    model_->setNames(matchingFiles(listing, patterns_, listExecutables_));
+}
+
+bool FileList::showFolder(const FolderListing& listing, QString* reason) {
+    // A listing read without the execute permissions would drop the programs.
+    if (listExecutables_) return setPath(listing.folder, reason);
+    list(listing);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/file_list_pattern.h"
 
 class FileListModel;
+struct FolderListing;
 
 // A file list like the classic control: it shows the files of one folder that match its
 // name patterns ("*.wad;*.map", matched without regard to case), in case-insensitive name
@@ -28,6 +29,9 @@ class FileList : public QListView {
     // Lists the folder; the selection is dropped. When it cannot be read the list stays as it
     // was and false is returned with the reason.
     bool setPath(const QString& folder, QString* reason = nullptr);
+    // Shows a folder another list has just read, without reading it again (a list that also
+    // shows programs reads it itself, for their permissions).
+    bool showFolder(const FolderListing& listing, QString* reason = nullptr);
     // Reads the folder again.
     bool Refresh(QString* reason = nullptr);
     // Shows no folder and no files.
@@ -61,6 +65,8 @@ class FileList : public QListView {
                                                          const QEvent* event) const override;
 
   private:
+    void list(const FolderListing& listing);
+
     FileListModel* model_;
     QString path_;
     QString pattern_;

@@ -1,5 +1,7 @@
 #include "platform/file_list_model.h"
 
+#include "platform/path_text.h"
+
 int FileListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(names_.size());
 }
@@ -7,7 +9,7 @@ int FileListModel::rowCount(const QModelIndex& parent) const {
 QVariant FileListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= names_.size()) return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::EditRole)
-        return names_.text(index.row());
+        return shownPath(names_.text(index.row()));
     return {};
 }
 

@@ -25,6 +25,15 @@ bool lessByName(const unsigned char* a, std::uint32_t la, const unsigned char* b
     if (la != lb) return la < lb;
     return std::memcmp(a, b, la) < 0;
 }
+
+// Names hold no zero byte, so a short name's padding orders it before its longer fellows,
+// as the full comparison does.
+std::uint64_t foldedKey(QByteArrayView name) {
+    std::uint64_t key = 0;
+    for (qsizetype i = 0; i < 8; ++i)
+        key = (key << 8) | (i < name.size() ? kFold[static_cast<unsigned char>(name[i])] : 0u);
+    return key;
+}
 }  // namespace
 
 QByteArrayView NameList::bytes(qsizetype i) const {
@@ -39,33 +48,52 @@ void NameList::clear() {
     spans_.clear();
 }
 
-void NameList::add(QByteArrayView name) {
-    spans_.push_back(
-        {static_cast<std::uint32_t>(block_.size()), static_cast<std::uint32_t>(name.size())});
+void NameList::reserve(qsizetype names, qsizetype bytes) {
+    spans_.reserve(static_cast<size_t>(names));
+    block_.reserve(bytes);
+}
+
+void NameList::add(QByteArrayView name, bool mark) {
+    spans_.push_back({static_cast<std::uint32_t>(block_.size()),
+                      static_cast<std::uint32_t>(name.size()), mark ? 1u : 0u, foldedKey(name)});
     block_.append(name.data(), name.size());
 }
 
 void NameList::sort() {
     const auto* base = reinterpret_cast<const unsigned char*>(block_.constData());
     std::sort(spans_.begin(), spans_.end(), [base](const Span& a, const Span& b) {
+        if (a.key != b.key) return a.key < b.key;
         return lessByName(base + a.offset, a.length, base + b.offset, b.length);
     });
 }
 
-bool listFolder(const QString& folder, ListWhat what, const NamePatterns* patterns,
-                bool alsoExecutables, NameList* out, QString* reason) {
-    NameList names;
-    const bool wantFolders = what == ListWhat::Folders;
+bool readFolder(const QString& folder, bool markExecutables, FolderListing* out, QString* reason) {
+    FolderListing listing;
+    listing.folder = folder;
     const bool ok = scanFolder(
-        folder, alsoExecutables && !wantFolders,
+        folder, markExecutables,
         [&](const FolderEntry& e) {
-            if (e.hidden || e.folder != wantFolders) return;
-            if (!wantFolders && patterns && !patterns->matches(e.name) && !e.executable) return;
-            names.add(e.name);
+            if (e.hidden) return;
+            if (e.folder)
+                listing.folders.add(e.name);
+            else
+                listing.files.add(e.name, e.executable);
         },
         reason);
     if (!ok) return false;
-    names.sort();
-    *out = std::move(names);
+    listing.folders.sort();
+    listing.files.sort();
+    *out = std::move(listing);
     return true;
+}
+
+NameList matchingFiles(const FolderListing& listing, const NamePatterns& patterns,
+                       bool alsoMarked) {
+    const NameList& files = listing.files;
+    if (patterns.matchesEverything()) return files;
+    NameList names;
+    for (qsizetype i = 0; i < files.size(); ++i)
+        if (patterns.matches(files.bytes(i)) || (alsoMarked && files.marked(i)))
+            names.add(files.bytes(i), files.marked(i));
+    return names;
 }

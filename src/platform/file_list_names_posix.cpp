@@ -3,11 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <cerrno>
 #include <cstring>
 
 #include "platform/file_list_names.h"
+#include "platform/path_text.h"
 
 namespace {
 struct Kind {
@@ -42,11 +42,16 @@ Kind kindOf(int dirFd, const dirent* e) {
 
 bool scanFolderEntries(const QString& folder, bool wantExecutable, EntryVisitor visitor,
                        void* context, QString* reason) {
-    DIR* dir = folder.isEmpty() ? nullptr : opendir(QFile::encodeName(folder).constData());
-    if (!dir) {
+    QByteArray path;
+    if (folder.isEmpty() || !pathBytes(folder, &path)) {
         if (reason)
-            *reason = folder.isEmpty() ? QStringLiteral("no folder is given")
-                                       : QString::fromLocal8Bit(std::strerror(errno));
+            *reason =
+                folder.isEmpty() ? QStringLiteral("no folder is given") : unrepresentableReason();
+        return false;
+    }
+    DIR* dir = opendir(path.constData());
+    if (!dir) {
+        if (reason) *reason = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
     const int fd = dirfd(dir);
@@ -81,5 +86,9 @@ bool scanFolderEntries(const QString& folder, bool wantExecutable, EntryVisitor 
     return true;
 }
 
-QString nameText(QByteArrayView name) { return QString::fromLocal8Bit(name); }
-QByteArray nameBytes(const QString& text) { return text.toLocal8Bit(); }
+QString nameText(QByteArrayView name) { return pathText(name); }
+
+QByteArray nameBytes(const QString& text) {
+    QByteArray bytes;
+    return pathBytes(text, &bytes) ? bytes : text.toUtf8();
+}

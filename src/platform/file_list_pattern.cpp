@@ -20,16 +20,30 @@ NamePatterns::NamePatterns(const QString& patterns) {
         QByteArray folded = nameBytes(trimmed);
         for (char& c : folded) c = static_cast<char>(foldAscii(static_cast<unsigned char>(c)));
         if (folded == "*") everything_ = true;
-        patterns_.push_back(std::move(folded));
+        const QByteArrayView rest = QByteArrayView(folded).sliced(1);
+        const bool suffix = folded.startsWith('*') && !rest.contains('*') && !rest.contains('?');
+        patterns_.push_back({std::move(folded), suffix});
     }
     if (patterns_.empty()) everything_ = true;
 }
 
 bool NamePatterns::matches(QByteArrayView name) const {
     if (everything_) return true;
-    for (const QByteArray& p : patterns_)
-        if (globMatch(p, name)) return true;
+    for (const Pattern& p : patterns_) {
+        const bool match = p.suffix ? endsWithFolded(name, QByteArrayView(p.folded).sliced(1))
+                                    : globMatch(p.folded, name);
+        if (match) return true;
+    }
     return false;
+}
+
+bool endsWithFolded(QByteArrayView name, QByteArrayView suffix) {
+    if (name.size() < suffix.size()) return false;
+    const char* tail = name.data() + (name.size() - suffix.size());
+    for (qsizetype i = 0; i < suffix.size(); ++i)
+        if (foldAscii(static_cast<unsigned char>(tail[i])) != static_cast<unsigned char>(suffix[i]))
+            return false;
+    return true;
 }
 
 // The usual single-backtrack glob: on a mismatch go back to the last "*" and let it take one

@@ -19,12 +19,21 @@ class NamePatterns {
     bool matchesEverything() const { return everything_; }
 
   private:
-    std::vector<QByteArray> patterns_;  // folded to lower case
+    struct Pattern {
+        QByteArray folded;  // folded to lower case
+        // A plain "*.wad": the rest after the star is compared with the name's end, with no
+        // glob run at all.
+        bool suffix = false;
+    };
+    std::vector<Pattern> patterns_;
     bool everything_ = false;
 };
 
 // The glob itself: the pattern must already be folded to lower case.
 bool globMatch(QByteArrayView foldedPattern, QByteArrayView name);
+
+// Whether the name ends with the folded suffix, ASCII letters without regard to case.
+bool endsWithFolded(QByteArrayView name, QByteArrayView foldedSuffix);
 
 constexpr unsigned char foldAscii(unsigned char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c;

@@ -8,14 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "platform/command_line.h"
+#include "platform/path_text.h"
 #include "platform/process.h"
 
 extern char** environ;
@@ -30,8 +28,9 @@ enum class Found { Executable, NotExecutable, Missing };
 
 Found probe(const QString& path) {
     struct stat st {};
-    const QByteArray name = QFile::encodeName(path);
-    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return Found::Missing;
+    QByteArray name;
+    if (!pathBytes(path, &name) || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return Found::Missing;
     return ::access(name.constData(), X_OK) == 0 ? Found::Executable : Found::NotExecutable;
 }
 
@@ -42,12 +41,13 @@ Found locate(const QString& name, QString* path) {
         *path = name;
         return probe(name);
     }
-    QStringList folders{QDir::currentPath()};
-    for (const QString& folder : qEnvironmentVariable("PATH").split(u':'))
-        folders << (folder.isEmpty() ? QDir::currentPath() : folder);
+    const QString current = currentFolderPath();
+    QStringList folders{current};
+    for (const QByteArray& folder : qgetenv("PATH").split(':'))
+        folders << (folder.isEmpty() ? current : pathText(folder));
     Found best = Found::Missing;
     for (const QString& folder : folders) {
-        const QString candidate = QDir(folder).filePath(name);
+        const QString candidate = folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
         const Found found = probe(candidate);
         if (found == Found::Executable) {
             *path = candidate;
@@ -175,18 +175,42 @@ bool changeFolder(const QString& folder, QString* reason) {
         *reason = QStringLiteral("no folder given");
         return false;
     }
-    if (::chdir(QFile::encodeName(folder).constData()) == 0) return true;
+    QByteArray path;
+    if (!pathBytes(folder, &path)) {
+        *reason = unrepresentableReason();
+        return false;
+    }
+    if (::chdir(path.constData()) == 0) return true;
     *reason = osReason(errno);
     return false;
 }
+
+namespace {
+// Each argument keeps the bytes it was read with (a level file named in Latin-1 reaches the
+// game as it is on disk). Text that no byte string stands for stops the start, naming it.
+bool argumentBytes(const Launch& launch, std::vector<QByteArray>* argv, QString* reason) {
+    QStringList texts{launch.program};
+    texts += launch.arguments;
+    for (const QString& text : texts) {
+        QByteArray bytes;
+        if (!pathBytes(text, &bytes)) {
+            *reason = QStringLiteral("%1: %2").arg(shownPath(text), unrepresentableReason());
+            return false;
+        }
+        argv->push_back(std::move(bytes));
+    }
+    return true;
+}
+}  // namespace
 
 // The window style only means something to Windows.
 bool startProgram(const QString& commandLine, WindowStyle, QString* reason) {
     Launch launch;
     if (!resolve(commandLine, &launch, reason)) return false;
-    std::vector<QByteArray> argv{QFile::encodeName(launch.program)};
-    for (const QString& a : launch.arguments) argv.push_back(a.toLocal8Bit());
-    const int error = spawnDetached(QFile::encodeName(launch.path), argv);
+    std::vector<QByteArray> argv;
+    QByteArray path;
+    if (!argumentBytes(launch, &argv, reason) || !pathBytes(launch.path, &path)) return false;
+    const int error = spawnDetached(path, argv);
     if (error == 0) return true;
     *reason = QStringLiteral("%1: %2").arg(launch.program, osReason(error));
     return false;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/file_write_lock.h"
+#include "platform/path_text.h"
 #include "platform/replace_file.h"
 
 namespace {
@@ -51,11 +52,15 @@ bool changeLockedFile(const QString& file, const QString& section, const QString
                       const QString& value, QString* reason) {
     if (const QString why = unwritable(file); !why.isEmpty()) return fail(reason, why);
     const bool exists = QFileInfo::exists(file);
+    QByteArray valueBytes;
+    if (!localBytes(value, &valueBytes))
+        return fail(reason, QStringLiteral("The setting %1 can not be stored: %2")
+                                .arg(shownPath(value), unrepresentableReason()));
     QByteArray content;
     if (exists && !readPlainFile(file, &content))
         return fail(reason, QStringLiteral("Cannot read %1").arg(QDir::toNativeSeparators(file)));
     const auto updated =
-        profileWithValue(content, section.toLocal8Bit(), key.toLocal8Bit(), value.toLocal8Bit());
+        profileWithValue(content, section.toLocal8Bit(), key.toLocal8Bit(), valueBytes);
     if (!updated)
         return fail(reason, QStringLiteral("The setting holds a line break: not written"));
     if (exists && *updated == content) return true;
@@ -68,7 +73,8 @@ QString readProfileString(const QString& file, const QString& section, const QSt
                           const QString& def) {
     QByteArray content;
     if (!readPlainFile(file, &content)) content.clear();
-    return QString::fromLocal8Bit(
+    // Folders are stored as the bytes of their names, which need not be UTF-8.
+    return localText(
         profileValue(content, section.toLocal8Bit(), key.toLocal8Bit(), def.toLocal8Bit()));
 }
 

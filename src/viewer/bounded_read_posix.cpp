@@ -4,9 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-#include <QFileInfo>
-
+#include "platform/path_text.h"
 #include "viewer/bounded_read.h"
 
 namespace {
@@ -42,15 +40,18 @@ bool readBoundedFile(const QString& path, qint64 limit, QByteArray* bytes, bool*
                      QString* reason) {
     bytes->clear();
     *cut = false;
+    // The file's own bytes, not Qt's decoding of them: a Latin-1 name is opened as it is.
+    QByteArray name;
+    if (!pathBytes(path, &name)) return fail(reason, unrepresentableReason());
     // The check follows links, so a link to a device is refused here already.
-    const QFileInfo info(path);
-    if (!info.exists()) return fail(reason, QStringLiteral("the file does not exist"));
-    if (!info.isFile()) return fail(reason, QStringLiteral("it is not a plain file"));
+    struct stat before {};
+    if (::stat(name.constData(), &before) != 0)
+        return fail(reason, QStringLiteral("the file does not exist"));
+    if (!S_ISREG(before.st_mode)) return fail(reason, QStringLiteral("it is not a plain file"));
 
     // Not blocking: should a pipe have taken the file's place since the check, opening it
     // returns at once, and fstat then tells what was opened.
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return fail(reason, systemError(errno));
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0;

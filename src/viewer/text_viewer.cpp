@@ -7,6 +7,7 @@
 #include "app/frmreadtxt.h"
 #include "platform/file_list.h"
 #include "platform/host.h"
+#include "platform/path_text.h"
 #include "viewer/viewer_text.h"
 
 QString viewerPath(const QString& folder, const QString& fileName, QChar separator) {
@@ -16,7 +17,7 @@ QString viewerPath(const QString& folder, const QString& fileName, QChar separat
 void showTextFile(frmd2fe& form, const QString& folder, const QString& fileName) {
     const QString path = viewerPath(folder, fileName, QDir::separator());
     frmreadtxt& viewer = form.viewer();
-    viewer.setWindowTitle("Reading " + path);
+    viewer.setWindowTitle("Reading " + shownPath(path));
     viewer.show();
     viewer.raise();
     viewer.activateWindow();

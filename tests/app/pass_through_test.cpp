@@ -1,12 +1,22 @@
 // The built program, started with a level file, hands it to the default game and ends.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <vector>
 
 #include "support/fakegame_log.h"
+#include "support/process_guards.h"
+#include "support/raw_names.h"
+
+extern char** environ;
 
 namespace {
 
@@ -153,5 +163,74 @@ TEST_F(PassThroughTest, WithoutSettingsNothingStartsAndTheLauncherDoesNotCrash) 
     run({root.filePath("e1.wad")}, 3000);
     EXPECT_TRUE(readFakeGameLog(log).empty());
 }
+
+// Starts the program with arguments given as bytes (QProcess would encode them as UTF-8 text)
+// and waits for it to end; returns its exit status, or -1 when it had to be killed.
+int runWithByteArguments(const QByteArray& program, const QByteArrayList& args) {
+    std::vector<char*> argv{const_cast<char*>(program.constData())};
+    for (const QByteArray& a : args) argv.push_back(const_cast<char*>(a.constData()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.constData(), nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    QElapsedTimer timer;
+    timer.start();
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (timer.elapsed() > 30000) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return -1;
+        }
+        QThread::msleep(10);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct OddName {
+    const char* what;
+    QByteArray folder;  // below the level root; empty for the root itself
+    QByteArray file;
+};
+
+void PrintTo(const OddName& n, std::ostream* os) { *os << n.what; }
+
+class PassThroughNamesTest : public PassThroughTest,
+                             public ::testing::WithParamInterface<OddName> {};
+
+// Names from old archives: the level reaches the game as the bytes it was given, and the game
+// runs in its own folder even when that folder's name is Latin-1, read from the settings.
+TEST_P(PassThroughNamesTest, TheLevelReachesTheGameByteForByte) {
+    const OddName& n = GetParam();
+    RawNames raw(root.path());
+    const QByteArray game = raw.makeDir("jeux \xe9t\xe9");
+    ASSERT_TRUE(QFile::copy(FAKEGAME_PATH, root.filePath("fakegame")));
+    ASSERT_EQ(::rename(QFile::encodeName(root.filePath("fakegame")).constData(),
+                       (game + "/doom2").constData()),
+              0);
+    writeIni("[StartUp]\r\nDefaultGame=doom2\r\n[doom2]\r\nnameofexe=" + game +
+             "/doom2\r\ndirofexe=" + game + "\r\ndriveofexe=/\r\n");
+    if (!n.folder.isEmpty()) raw.makeDir(n.folder);
+    const QByteArray relative = n.folder.isEmpty() ? n.file : n.folder + '/' + n.file;
+    const QByteArray level = raw.makeFile(relative);
+    const EnvironmentGuard logTo("FAKEGAME_LOG", QFile::encodeName(log));
+
+    EXPECT_EQ(runWithByteArguments(QFile::encodeName(programDir + "/tarvolin"), {level}), 0);
+
+    const auto runs = waitForFakeGameRuns(log);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(asStrings(runs[0].rawArgs), asStrings({"-file", level}));
+    EXPECT_EQ(runs[0].rawCwd, game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PassThroughNamesTest,
+                         ::testing::Values(OddName{"Latin1File", {}, "caf\xe9.wad"},
+                                           OddName{"TwoBadBytes", {}, "\xff\xfe"},
+                                           OddName{"LoneByte", {}, "\x80"},
+                                           OddName{"Latin1Folder", "niveaux \xe9t\xe9", "e1.wad"},
+                                           OddName{"Cp437WithBlank", "old",
+                                                   "m\x82l\x82"
+                                                   "e e1.wad"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -44,7 +44,15 @@ INSTANTIATE_TEST_SUITE_P(
                       GlobCase{"?.wad", "\xc3\x84.wad", true},
                       GlobCase{"*.res", "default.res", true}, GlobCase{"*.res", "mygame", false},
                       GlobCase{"*", "anything", true}, GlobCase{"", "anything", true},
-                      GlobCase{"*a*b*", "xxAyyBzz", true}, GlobCase{"*a*b*", "xxByyAzz", false}));
+                      GlobCase{"*a*b*", "xxAyyBzz", true}, GlobCase{"*a*b*", "xxByyAzz", false},
+                      // A plain "*.EXT" compares the name's end: folded, byte for byte.
+                      GlobCase{"*.WaD", "x.wAd", true}, GlobCase{"*.wad", "ad", false},
+                      GlobCase{"*.wad", "caf\xe9.WAD", true},
+                      GlobCase{"*.wad",
+                               "x.w\xc3\x81"
+                               "d",
+                               false},
+                      GlobCase{"*wad", "wad", true}, GlobCase{"*.wad", "", false}));
 
 class FileListTest : public ::testing::Test {
   protected:
@@ -94,6 +102,18 @@ TEST_F(FileListTest, NamesDifferingOnlyInCaseStayTogetherInAFixedOrder) {
     list.setPattern("*.wad");
     ASSERT_TRUE(list.setPath(dir.path()));
     EXPECT_EQ(items(), QStringList({"lap.wad", "MAP.WAD", "Map.wad", "map.wad", "nap.wad"}));
+}
+
+// Long names that agree in their first eight letters are ordered by the rest, a name before
+// its longer fellows.
+TEST_F(FileListTest, LongNamesAreOrderedByTheirWholeLength) {
+    for (const char* n : {"episode1b.wad", "EPISODE1A.wad", "episode1.wad", "episode10.wad",
+                          "Episode1a.wad", "episod.wad"})
+        make(n);
+    list.setPattern("*.wad");
+    ASSERT_TRUE(list.setPath(dir.path()));
+    EXPECT_EQ(items(), QStringList({"episod.wad", "episode1.wad", "episode10.wad", "EPISODE1A.wad",
+                                    "Episode1a.wad", "episode1b.wad"}));
 }
 
 TEST_F(FileListTest, AFolderThatCannotBeReadLeavesTheListAsItWas) {

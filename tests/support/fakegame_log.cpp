@@ -16,8 +16,10 @@ std::vector<FakeGameRun> readFakeGameLog(const QString& logFile) {
             run.program = line.mid(8);
         } else if (line.startsWith("cwd=")) {
             run.cwd = line.mid(4);
+            run.rawCwd = raw.mid(4);
         } else if (line.startsWith("arg=")) {
             run.args << line.mid(4);
+            run.rawArgs << raw.mid(4);
         } else if (line == "end") {
             runs.push_back(run);
         }

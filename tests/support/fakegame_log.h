@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-// One run of the fakegame helper, as it recorded itself.
+// One run of the fakegame helper, as it recorded itself: as UTF-8 text, and the bytes of its
+// folder and arguments exactly as the system gave them.
 struct FakeGameRun {
     QString program;
     QString cwd;
     QStringList args;
+    QByteArray rawCwd;
+    QByteArrayList rawArgs;
 };
 
 // Reads every run recorded in the log file, oldest first.
