@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/frmd2fe.h"
+#include "dos/dos_start.h"
 #include "multiplayer/network_endpoint.h"
 #include "multiplayer/player_startup.h"
 #include "platform/host.h"
@@ -20,8 +21,10 @@ bool isBuildEngineSection(const QString& section) {
 void passThrough(frmd2fe& form, const QString& arguments) {
     LauncherState& s = form.state;
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
-    startGame(form.host, s.gameexe + " -file " + arguments, WindowStyle::MaximizedFocus,
-              folderError);
+    const QString line = s.gameexe + " -file " + arguments;
+    startGameProgram(form.host,
+                     {.commandLine = line, .longTail = LongTail::ResponseFile, .network = {}},
+                     WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s));
     form.host.EndProgram();
 }
 }  // namespace

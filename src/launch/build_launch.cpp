@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "app/frmd2fe.h"
+#include "dos/dos_start.h"
 #include "launch/launch_lines.h"
 #include "launch/level_browser.h"
 #include "launch/one_shot_options.h"
@@ -28,7 +29,11 @@ void RunBuildEngine(frmd2fe& form) {
                          .skill = form.txtskill->text(),
                          .excon = s.excon,
                          .exgrp = s.exgrp};
-    startGame(form.host, buildCommandLine(in), WindowStyle::MaximizedFocus, folderError);
+    // The Build-engine games read no response files: a line too long for DOS is refused.
+    startGameProgram(
+        form.host,
+        {.commandLine = buildCommandLine(in), .longTail = LongTail::Refuse, .network = {}},
+        WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s));
     // Also after a failed start, so the options are as after any launch.
     switchOffOneShotOptions(form, Engine::Build);
 }

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "app/frmd2fe.h"
+#include "dos/dos_start.h"
 #include "launch/launch_lines.h"
 #include "launch/one_shot_options.h"
 #include "launch/wad_list.h"
@@ -35,8 +36,12 @@ void startDoomGame(frmd2fe& form) {
         s.load = " -loadgame " + form.host.InputBox("Enter the numeric savegame slot (0-5)");
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
     form.minimize();
-    startGame(form.host, doomCommandLine(doomChoices(form, form.txtfindwads->text())),
-              WindowStyle::NormalFocus, folderError);
+    // A DOS game gets a response file when its line is too long for DOS; it reads them.
+    startGameProgram(form.host,
+                     {.commandLine = doomCommandLine(doomChoices(form, form.txtfindwads->text())),
+                      .longTail = LongTail::ResponseFile,
+                      .network = {}},
+                     WindowStyle::NormalFocus, folderError, readDosboxSettings(s));
     // Also after a failed start, so the options are as after any launch.
     switchOffOneShotOptions(form, Engine::Doom);
 }

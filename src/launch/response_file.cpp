@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "app/frmd2fe.h"
+#include "dos/dos_start.h"
 #include "launch/doom_launch.h"
 #include "launch/launch_lines.h"
 #include "launch/wad_list.h"
@@ -57,15 +58,18 @@ void SaveResponseFile(frmd2fe& form) {
 }
 
 void RunResponseFile(frmd2fe& form) {
-    const LauncherState& s = form.state;
+    LauncherState& s = form.state;
     if (!gameChosen(s)) {
         tellNoGame(form);
         return;
     }
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
-    startGame(form.host,
-              responseRunLine(form.txtexe->text(), s.gamedir, form.fileresponse->fileName()),
-              WindowStyle::MaximizedFocus, folderError);
+    startGameProgram(form.host,
+                     {.commandLine = responseRunLine(form.txtexe->text(), s.gamedir,
+                                                     form.fileresponse->fileName()),
+                      .longTail = LongTail::ResponseFile,
+                      .network = {}},
+                     WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s));
 }
 
 void txtresname_Change(frmd2fe& form) {

@@ -39,6 +39,11 @@ bool DesktopHost::StartProgram(const QString& commandLine, WindowStyle style, QS
     return startProgram(commandLine, style, reason);
 }
 
+bool DesktopHost::StartWatched(const QString& program, const QStringList& arguments,
+                               std::function<void()> onEnded, QString* reason) {
+    return startWatchedProcess(program, arguments, std::move(onEnded), reason);
+}
+
 void DesktopHost::EndProgram() {
     QApplication::closeAllWindows();
     QCoreApplication::exit(0);

@@ -1,0 +1,89 @@
+#include "dos/dos_paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString driveRoot(char16_t drive) { return QString(QChar(drive)) + QStringLiteral(":\\"); }
+
+QString cleanAbsolute(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// The path relative to the game folder, or the empty text when it is not inside it.
+QString insideGameFolder(const QString& gameFolder, const QString& path) {
+    if (gameFolder.isEmpty()) return {};
+    const QString relative = QDir(cleanAbsolute(gameFolder)).relativeFilePath(cleanAbsolute(path));
+    if (relative.isEmpty() || relative == u"." || relative.startsWith(u"..") ||
+        QDir::isAbsolutePath(relative))
+        return {};
+    return relative;
+}
+
+// An 8.3 base made from a name the game completes with its own extension: every dot goes.
+QString outputBase(const QString& name) {
+    ShortNamer fresh;
+    QString base = fresh.take(QString(name).remove(u'.'));
+    return base.left(8);
+}
+
+QString linkTopLevel(StagingPlan& plan, const QString& hostPath) {
+    const QString name = plan.names.take(QFileInfo(hostPath).fileName());
+    plan.links << StagedLink{name, cleanAbsolute(hostPath)};
+    return driveRoot(kStagingDrive) + name;
+}
+
+// A file not there yet: in the game folder or a linked folder when its name is a valid 8.3
+// name, else written in a folder of the staging area and moved out after the game ends.
+QString outputPath(StagingPlan& plan, const QString& hostPath) {
+    const QFileInfo info(cleanAbsolute(hostPath));
+    const QString base = info.fileName();
+    const QString parent = info.absolutePath();
+    if (isValidShortName(base)) {
+        const QString inside = insideGameFolder(plan.gameFolder, hostPath);
+        const QString dos = gameFolderDosPath(inside);
+        if (!dos.isEmpty()) return dos;
+        return linkTopLevel(plan, parent) + u'\\' + base.toUpper();
+    }
+    const QString folder = plan.names.take(QStringLiteral("OUT"));
+    const QString shortBase = outputBase(base);
+    plan.folders << folder;
+    plan.copyBacks << CopyBack{folder, shortBase, parent, base};
+    // Files of that name already there (a demo to play back) are reached under the short name.
+    const QStringList existing = QDir(parent).entryList({base + QStringLiteral(".*")}, QDir::Files);
+    for (const QString& file : existing)
+        plan.links << StagedLink{
+            folder + u'/' + shortBase + u'.' + QFileInfo(file).suffix().left(3).toUpper(),
+            QDir(parent).filePath(file)};
+    return driveRoot(kStagingDrive) + folder + u'\\' + shortBase;
+}
+
+}  // namespace
+
+QString gameFolderDosPath(const QString& relativePath) {
+    if (relativePath.isEmpty()) return {};
+    const QStringList parts = relativePath.split(u'/');
+    for (const QString& part : parts)
+        if (!isValidShortName(part)) return {};
+    return driveRoot(kGameDrive) + parts.join(u'\\').toUpper();
+}
+
+bool isHostPathArgument(const QString& argument) {
+    if (argument.isEmpty() || !QDir::isAbsolutePath(argument)) return false;
+    const QFileInfo info(argument);
+    if (info.exists()) return !info.isRoot();
+    const QFileInfo parent(info.absolutePath());
+    return parent.isDir() && !parent.isRoot();
+}
+
+QString dosPathOf(StagingPlan& plan, const QString& hostPath) {
+    if (!QFileInfo::exists(hostPath)) return outputPath(plan, hostPath);
+    const QString dos = gameFolderDosPath(insideGameFolder(plan.gameFolder, hostPath));
+    return dos.isEmpty() ? linkTopLevel(plan, hostPath) : dos;
+}
+
+QString stagedFileDosPath(StagingPlan& plan, const QString& wantedName, QString* name) {
+    *name = plan.names.take(wantedName);
+    return driveRoot(kStagingDrive) + *name;
+}
