@@ -8,9 +8,10 @@ bool isShortNameChar(QChar c) {
     return QStringLiteral("!#$&'()-@^_`{}").contains(c);
 }
 
+// A tilde is allowed in a name, but a folded name drops it, so that only the numbering adds one.
 bool allShortNameChars(const QString& part) {
     for (QChar c : part)
-        if (!isShortNameChar(c)) return false;
+        if (!isShortNameChar(c) && c != u'~') return false;
     return true;
 }
 
