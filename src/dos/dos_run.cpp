@@ -43,6 +43,7 @@ void planDosSide(DosRun& run, const DosStartRequest& request, const QString& gam
     run.staging.gameFolder = gameFolder;
     run.staging.names.reserve(kResultName);
     run.staging.names.reserve(kMissingName);
+    run.staging.names.reserve(kResultBatchName);
     DosLine line =
         dosLine(run.staging, word.path, request.commandLine.mid(word.end), request.longTail);
     const QString name = QFileInfo(word.path).fileName();
@@ -51,6 +52,8 @@ void planDosSide(DosRun& run, const DosStartRequest& request, const QString& gam
         return;
     }
     run.texts = line.texts;
+    const QString staged = QStringLiteral("D:\\");
+    run.texts << StagedText{kResultBatchName, errorLevelBatch(staged + kResultName)};
     run.summary.dosLine = line.program + line.tail;
     const QString staging = QDir(run.slotFolder).filePath(kStagingName);
     if (!isMountable(run.slotFolder)) {
@@ -66,8 +69,8 @@ void planDosSide(DosRun& run, const DosStartRequest& request, const QString& gam
                     .autoexecBefore = request.network.autoexecBefore,
                     .program = line.program,
                     .tail = line.tail,
-                    .resultFile = QStringLiteral("D:\\") + kResultName,
-                    .missingFile = QStringLiteral("D:\\") + kMissingName};
+                    .resultBatch = staged + kResultBatchName,
+                    .missingFile = staged + kMissingName};
     run.confText = dosboxConfText(conf);
 }
 

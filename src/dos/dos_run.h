@@ -22,6 +22,7 @@ inline const QString kStagingName = QStringLiteral("D");
 inline const QString kConfName = QStringLiteral("dosbox.conf");
 inline const QString kResultName = QStringLiteral("ERRLEVEL.TXT");
 inline const QString kMissingName = QStringLiteral("MISSING.TXT");
+inline const QString kResultBatchName = QStringLiteral("RESULT.BAT");
 
 // Where the starts' folders are: the launcher's folder in the user's cache.
 QString dosStagingRoot();

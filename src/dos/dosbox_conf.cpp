@@ -30,12 +30,18 @@ QString dosboxConfText(const DosboxConf& conf) {
     // DOSBox says "Illegal command" on the screen only; the file tells the launcher.
     lines << QStringLiteral("if not exist %1 echo %1> %2").arg(conf.program, conf.missingFile);
     lines << conf.program + autoexecTail(conf.tail);
-    // DOSBox's own exit status is always 0: each line appends its number when the error level
-    // is at least that, so the last number written is the error level.
-    for (int n = 1; n <= kMaxErrorLevel; ++n)
-        lines << QStringLiteral("if errorlevel %1 echo %1>> %2").arg(n).arg(conf.resultFile);
+    lines << QStringLiteral("call ") + conf.resultBatch;
     lines << QStringLiteral("exit");
     return lines.join(u'\n') + u'\n';
+}
+
+QString errorLevelBatch(const QString& resultFile) {
+    // Each line appends its number when the error level is at least that, so the last number
+    // written is the error level; a called batch file keeps the error level it was called with.
+    QString text;
+    for (int n = 1; n <= kMaxErrorLevel; ++n)
+        text += QStringLiteral("if errorlevel %1 echo %1>> %2\r\n").arg(n).arg(resultFile);
+    return text;
 }
 
 QString withoutAutoexec(const QString& conf) {

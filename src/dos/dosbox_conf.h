@@ -12,13 +12,18 @@ struct DosboxConf {
     QStringList autoexecBefore;
     QString program;      // DOS path of the program
     QString tail;         // the command tail as the program receives it
-    QString resultFile;   // DOS path of the file the error level is written to
+    QString resultBatch;  // DOS path of the batch file that writes the error level
     QString missingFile;  // DOS path of the file written when the program is not there
 };
 
 // The configuration text: the user's sections, the network lines, then an [autoexec] that
 // mounts the folders, runs the program, writes its error level and ends DOSBox.
 QString dosboxConfText(const DosboxConf& conf);
+
+// The batch file, called right after the program, that appends to resultFile each number up
+// to the error level (DOSBox's own exit status is always 0, and an autoexec section has no
+// room for 255 lines).
+QString errorLevelBatch(const QString& resultFile);
 
 // A DOSBox configuration with its [autoexec] section (header and lines) left out.
 QString withoutAutoexec(const QString& conf);

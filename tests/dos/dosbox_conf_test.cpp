@@ -13,7 +13,7 @@ TEST(DosboxConf, MountsRunsWritesTheErrorLevelAndEnds) {
                           .autoexecBefore = {"ipxnet startserver 2342"},
                           .program = "C:\\DOOM2.EXE",
                           .tail = " -name 50%",
-                          .resultFile = "D:\\ERRLEVEL.TXT",
+                          .resultBatch = "D:\\RESULT.BAT",
                           .missingFile = "D:\\MISSING.TXT"};
     const QStringList lines = dosboxConfText(conf).split('\n');
     const QStringList head{"[cpu]",
@@ -27,11 +27,18 @@ TEST(DosboxConf, MountsRunsWritesTheErrorLevelAndEnds) {
                            "ipxnet startserver 2342",
                            "if not exist C:\\DOOM2.EXE echo C:\\DOOM2.EXE> D:\\MISSING.TXT",
                            "C:\\DOOM2.EXE -name 50%%",
-                           "if errorlevel 1 echo 1>> D:\\ERRLEVEL.TXT"};
-    EXPECT_EQ(lines.mid(0, head.size()), head);
-    EXPECT_EQ(lines.at(lines.size() - 3), "if errorlevel 255 echo 255>> D:\\ERRLEVEL.TXT");
-    EXPECT_EQ(lines.at(lines.size() - 2), "exit");
-    EXPECT_EQ(lines.back(), "");
+                           "call D:\\RESULT.BAT",
+                           "exit",
+                           ""};
+    EXPECT_EQ(lines, head);
+}
+
+TEST(DosboxConf, TheResultBatchWritesEveryLevelUpToTheErrorLevel) {
+    const QStringList lines = errorLevelBatch("D:\\RC.TXT").split("\r\n");
+    ASSERT_EQ(lines.size(), 256);
+    EXPECT_EQ(lines[0], "if errorlevel 1 echo 1>> D:\\RC.TXT");
+    EXPECT_EQ(lines[254], "if errorlevel 255 echo 255>> D:\\RC.TXT");
+    EXPECT_EQ(lines[255], "");
 }
 
 TEST(DosboxConf, AMountedFolderHasItsPercentSignsDoubledAndNoQuotes) {
