@@ -128,6 +128,7 @@ frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Commo
     wireResponseFiles(*this);
     wireMultiplayer(*this);
     wireSetup(*this);
+    wireDosboxSetup(*this);
     wireHelpAndAbout(*this);
 }
 
@@ -353,6 +354,16 @@ void frmd2fe::buildSetupTab(QWidget* page) {
     btnfindwads->hide();
     txtfindwads = textBox(page, "txtfindwads", "Text1", "Level list", 2160, 3720, 1935, 285);
     txtfindwads->hide();
+    // Where DOS games are run: the DOSBox program (empty: looked for) and its settings.
+    Label17 = label(page, "Label17", "DOSBox:", 2160, 2880, 735, 255);
+    btndosbox = button(page, "btndosbox", "Browse...", 2940, 2835, 1155, 315);
+    btndosbox->setAccessibleName("Browse for DOSBox");
+    txtdosbox = textBox(page, "txtdosbox", "", "DOSBox:", 2160, 3240, 1935, 285);
+    txtdosbox->setPlaceholderText("found on PATH");
+    Label17->setBuddy(txtdosbox);
+    // Two lines: the column is narrow.
+    chkdosboxconf = check(page, "chkdosboxconf", "Use my DOSBox\nsettings", 2160, 3600, 1935, 435);
+    chkdosboxconf->setAccessibleName("Use my DOSBox settings");
 }
 
 void frmd2fe::buildAboutTab(QWidget* page) {

@@ -140,6 +140,11 @@ class frmd2fe : public QMainWindow {
     QLineEdit* txtresname;
     QPushButton* btnfindwads;
     QLineEdit* txtfindwads;
+    // Where DOS games run.
+    QLabel* Label17;
+    QLineEdit* txtdosbox;
+    QPushButton* btndosbox;
+    QCheckBox* chkdosboxconf;
 
     // Tab 3, "About"
     QLabel* Label5;

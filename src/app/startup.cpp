@@ -4,6 +4,7 @@
 
 #include "app/frmd2fe.h"
 #include "dos/dos_start.h"
+#include "dos/dosbox_setup.h"
 #include "multiplayer/network_endpoint.h"
 #include "multiplayer/player_startup.h"
 #include "platform/host.h"
@@ -46,5 +47,6 @@ bool runStartup(frmd2fe& form) {
     if (isBuildEngineSection(defaultGame)) s.gametype = "duke";
     loadPlayerNames(form);
     loadNetworkEndpoint(form);
+    loadDosboxSetup(form);
     return true;
 }

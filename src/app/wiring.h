@@ -9,4 +9,5 @@ void wireLevelBrowser(frmd2fe& form);
 void wireResponseFiles(frmd2fe& form);
 void wireMultiplayer(frmd2fe& form);
 void wireSetup(frmd2fe& form);
+void wireDosboxSetup(frmd2fe& form);
 void wireHelpAndAbout(frmd2fe& form);

@@ -1,0 +1,14 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/frmd2fe.h"
+#include "app/wiring.h"
+#include "dos/dosbox_setup.h"
+
+void wireDosboxSetup(frmd2fe& form) {
+    frmd2fe* f = &form;
+    QObject::connect(form.txtdosbox, &QLineEdit::editingFinished, f, [f] { txtdosbox_Change(*f); });
+    QObject::connect(form.btndosbox, &QPushButton::clicked, f, [f] { btndosbox_Click(*f); });
+    QObject::connect(form.chkdosboxconf, &QCheckBox::toggled, f, [f] { chkdosboxconf_Click(*f); });
+}
