@@ -279,7 +279,10 @@ send_ecb:
         dw SOCKET
         times 4 db 0            ; IPX's own
         times 12 db 0           ; the driver's own
-        times 6 db 0FFh         ; immediate address: everyone
+        ; Immediate address: the tunnel's server, which passes a broadcast on to every other
+        ; node. Naming everyone here would also hand the packet straight back to this node,
+        ; and DOSBox 0.74's server stops taking new nodes once that has happened.
+        times 6 db 0
         dw 1                    ; one fragment
         dw tx_packet, 0         ; its address, segment filled in at start
         dw tx_end - tx_packet
