@@ -34,17 +34,26 @@ QString linkTopLevel(StagingPlan& plan, const QString& hostPath) {
     return driveRoot(kStagingDrive) + name;
 }
 
-// A file not there yet: in the game folder or a linked folder when its name is a valid 8.3
-// name, else written in a folder of the staging area and moved out after the game ends.
+#ifdef Q_OS_WIN
+// Links need rights most Windows users lack, and a copied folder would keep what the game
+// writes: files to be written always go through a folder that is moved out afterwards.
+constexpr bool kLinksReliable = false;
+#else
+constexpr bool kLinksReliable = true;
+#endif
+
+// A file not there yet (a demo to record; the game adds the extension). A name DOS writes as
+// it stands (a valid 8.3 name in capitals) is written where it belongs: in the game folder or
+// a linked folder. Any other name is written in a folder of the staging area and moved out
+// under the user's own name once the game ends.
 QString outputPath(StagingPlan& plan, const QString& hostPath) {
     const QFileInfo info(cleanAbsolute(hostPath));
     const QString base = info.fileName();
     const QString parent = info.absolutePath();
-    if (isValidShortName(base)) {
-        const QString inside = insideGameFolder(plan.gameFolder, hostPath);
-        const QString dos = gameFolderDosPath(inside);
+    if (kLinksReliable && isValidShortName(base) && base == base.toUpper()) {
+        const QString dos = gameFolderDosPath(insideGameFolder(plan.gameFolder, hostPath));
         if (!dos.isEmpty()) return dos;
-        return linkTopLevel(plan, parent) + u'\\' + base.toUpper();
+        return linkTopLevel(plan, parent) + u'\\' + base;
     }
     const QString folder = plan.names.take(QStringLiteral("OUT"));
     const QString shortBase = outputBase(base);

@@ -106,18 +106,22 @@ TEST_F(DosPathsTest, TheSameFilesInTheSameOrderGetTheSameNames) {
 
 TEST_F(DosPathsTest, ADemoToRecordLandsInTheFolderTheUserChose) {
     QDir().mkpath(dir.filePath("demos"));
-    // A short name: the folder is linked and the game writes into it directly.
-    EXPECT_EQ(dosPathOf(plan, dir.filePath("demos/run1")), "D:\\DEMOS\\RUN1");
+    // A name DOS writes as it stands: the folder is linked and the game writes into it.
+    EXPECT_EQ(dosPathOf(plan, dir.filePath("demos/RUN1")), "D:\\DEMOS\\RUN1");
     ASSERT_EQ(plan.links.size(), 1);
     EXPECT_EQ(plan.links[0].target, QDir::cleanPath(dir.filePath("demos")));
-    // In the game folder under a short name: written there.
-    EXPECT_EQ(dosPathOf(plan, game + "/run2"), "C:\\RUN2");
-    // A long name: written in the staging area, moved back under its own name afterwards.
+    // In the game folder under such a name: written there.
+    EXPECT_EQ(dosPathOf(plan, game + "/RUN2"), "C:\\RUN2");
+    EXPECT_TRUE(plan.copyBacks.isEmpty());
+    // A long name, or one DOS would write in capitals: written in the staging area and moved
+    // back under the user's own name afterwards.
     EXPECT_EQ(dosPathOf(plan, dir.filePath("demos/my best run")), "D:\\OUT\\MYBESTRU");
-    ASSERT_EQ(plan.copyBacks.size(), 1);
+    EXPECT_EQ(dosPathOf(plan, game + "/run3"), "D:\\OUT~1\\RUN3");
+    ASSERT_EQ(plan.copyBacks.size(), 2);
     EXPECT_EQ(plan.copyBacks[0].hostFolder, QDir::cleanPath(dir.filePath("demos")));
     EXPECT_EQ(plan.copyBacks[0].longBase, "my best run");
-    EXPECT_EQ(plan.folders, QStringList({"OUT"}));
+    EXPECT_EQ(plan.copyBacks[1].hostFolder, QDir::cleanPath(game));
+    EXPECT_EQ(plan.folders, QStringList({"OUT", "OUT~1"}));
 }
 
 TEST_F(DosPathsTest, ADemoToPlayBackUnderALongNameIsReachedUnderItsShortName) {

@@ -138,6 +138,25 @@ TEST_F(DosboxStartTest, AProgramGoneBeforeDosboxRunsItIsReported) {
         << host.messages[0].text.toStdString();
 }
 
+TEST_F(DosboxStartTest, RecordedDemosLandWhereTheUserChoseUnderTheNamesChosen) {
+    install("TAILDUMP.EXE", "DOOM2.EXE");
+    const QString demos = work.filePath("My Demos");
+    QDir().mkpath(demos);
+    const QStringList dump = run("DOOM2.EXE -record " + quoteArgument(demos + "/best run ever") +
+                                 " -record " + quoteArgument(demos + "/SHORT") + " -record " +
+                                 quoteArgument(game + "/in game folder"));
+    ASSERT_EQ(dump.size(), 4) << dump.join('\n').toStdString();
+    EXPECT_EQ(dump[1], "MADE D:\\OUT\\BESTRUNE.LMP");
+    EXPECT_EQ(dump[2], "MADE D:\\MYDEMOS\\SHORT.LMP");
+    EXPECT_EQ(dump[3], "MADE D:\\OUT~1\\INGAMEFO.LMP");
+    EXPECT_EQ(readBytes(demos + "/best run ever.lmp"), "DEMO");
+    EXPECT_EQ(readBytes(demos + "/SHORT.LMP"), "DEMO");
+    EXPECT_EQ(readBytes(game + "/in game folder.lmp"), "DEMO");
+    EXPECT_EQ(QDir(demos).entryList(QDir::Files, QDir::Name),
+              QStringList({"SHORT.LMP", "best run ever.lmp"}));
+    EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join('\n').toStdString();
+}
+
 TEST_F(DosboxStartTest, TwoStartsAtOnceEachHaveTheirOwnFolder) {
     install("TAILDUMP.EXE", "DOOM2.EXE");
     const QString a = make("a/Level One.wad", "A"), b = make("b/Level Two.wad", "B");

@@ -2,7 +2,9 @@
 ; for every word of the tail that looks like a path (holds ':' or '\', or starts with '@'),
 ; a line saying whether the file opened and its first bytes. A word "@FILE" names a response
 ; file: its first bytes are written, then its own path-like words are checked the same way.
-; The error level is the number of path-like words whose file did not open.
+; A word following "-record" names a demo to record, as a game takes it: the file is that
+; name with ".LMP" added, created and written ("DEMO"), and the line says "MADE".
+; The error level is the number of path-like words whose file did not open or be made.
 ;
 ; Assembled twice: -DFORMAT_COM=1 gives a .COM image, -DFORMAT_EXE=1 an MZ program whose
 ; header makes CS equal the PSP segment, so the same code runs at offset 100h in both.
@@ -132,6 +134,15 @@ check_words:
         jmp .copy
 .ended:
         mov byte [di], 0
+        cmp byte [record_next], 0
+        je .not_record
+        mov byte [record_next], 0
+        push si
+        call make_demo
+        pop si
+        jmp .skip
+.not_record:
+        call is_record_switch
         cmp byte [pathlike], 0
         je .skip
         push si
@@ -139,6 +150,60 @@ check_words:
         pop si
         jmp .skip
 .done:
+        ret
+
+; Sets record_next when the word in namebuf (ending at DI) is "-record".
+is_record_switch:
+        mov cx, di
+        sub cx, namebuf
+        cmp cx, record_len
+        jne .no
+        push si
+        push di
+        mov si, namebuf
+        mov di, record_word
+        repe cmpsb
+        pop di
+        pop si
+        jne .no
+        mov byte [record_next], 1
+.no:
+        ret
+
+; Creates the demo named by namebuf (ending at DI) with ".LMP" added and writes "DEMO" to it.
+make_demo:
+        mov dx, made_word
+        mov cx, 5
+        call write
+        mov si, lmp
+        mov cx, 5                   ; ".LMP" and its 0
+        rep movsb
+        dec di
+        mov dx, namebuf
+        mov cx, di
+        sub cx, namebuf
+        call write
+        mov dx, namebuf
+        xor cx, cx
+        mov ah, 3Ch
+        int 21h
+        jc .failed
+        mov bx, ax
+        mov dx, demo_text
+        mov cx, 4
+        mov ah, 40h
+        int 21h
+        mov ah, 3Eh
+        int 21h
+        mov dx, crlf
+        mov cx, 2
+        call write
+        ret
+.failed:
+        inc byte [errors]
+        mov dx, err_line - 1
+        mov cx, 6
+        call write
         ret
 
 ; Writes "FILE <word> " and either "ERR" or "OK [<first bytes>]" for the word in namebuf.
@@ -210,7 +275,15 @@ close_line   db ']', 13, 10
 file_word    db 'FILE '
 blank        db ' '
 ok_open      db 'OK ['
+             db ' '
 err_line     db 'ERR', 13, 10
+made_word    db 'MADE '
+record_word  db '-record'
+record_len   equ $ - record_word
+lmp          db '.LMP', 0
+demo_text    db 'DEMO'
+crlf         db 13, 10
+record_next  db 0
 errors       db 0
 allow_rsp    db 0
 is_rsp       db 0
