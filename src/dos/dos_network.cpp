@@ -125,7 +125,7 @@ std::optional<DialTarget> parseDialNumber(const QString& phone, QString* error) 
     const QString number = phone.trimmed();
     if (allDigits(number) && number.size() > 12) return digitsOnlyTarget(number, error);
     const qsizetype colon = number.lastIndexOf(u':');
-    if (colon > 0) {
+    if (colon >= 0) {
         QString endpointError;
         const auto endpoint =
             parseNetworkEndpoint(number.left(colon), number.mid(colon + 1), &endpointError);
