@@ -1,6 +1,7 @@
 // Network games through the real DOSBox: two instances on loopback, each started as a network
 // launch starts it, with a stand-in for the set-up program that shows what reached it.
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTimer>
 
@@ -101,11 +102,14 @@ void expectIpxExchange(const QStringList& host, const QStringList& client) {
     EXPECT_EQ(client[3], "DONE");
 }
 
-TEST_F(DosNetworkDosboxTest, IpxHostThenClientThroughTheTunnel) {
+TEST_F(DosNetworkDosboxTest, IpxHostThenClientJoiningLater) {
     const QString one = player("one", "IPXPEER.EXE", "ipxsetup.exe");
     const QString two = player("two", "IPXPEER.EXE", "ipxsetup.exe");
     ASSERT_TRUE(start(one, ipx("")));
-    // The client waits for the host's UDP port before its DOSBox starts.
+    // The other player comes a while after the host's program runs.
+    QEventLoop later;
+    QTimer::singleShot(3000, &later, &QEventLoop::quit);
+    later.exec();
     ASSERT_TRUE(start(two, ipx("127.0.0.1")));
     DosboxEnvironment::waitForEnds(host, 40000);
     expectIpxExchange(log(one, "IPXPEER.TXT"), log(two, "IPXPEER.TXT"));

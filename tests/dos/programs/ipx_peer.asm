@@ -1,6 +1,9 @@
 ; ipx_peer: stands in for an IPX network set-up program. It asks the multiplex interrupt for
-; IPX (INT 2Fh, AX=7A00h), opens a socket, broadcasts a hello every second and waits for a
-; hello from another node. Its command tail is ignored. What happened goes to IPXPEER.TXT in
+; IPX (INT 2Fh, AX=7A00h), opens a socket, broadcasts a hello once and waits for a hello
+; from another node, which it answers. The first node to start hears the other's hello; the
+; later one hears the answer. (A node that kept broadcasting alone would be nicer to a peer that
+; missed its hello, but DOSBox 0.74's tunnel server takes no new nodes once one of its nodes has
+; broadcast alone for a couple of seconds.) Its command tail is ignored. What happened goes to IPXPEER.TXT in
 ; the current folder:
 ;   IPX PRESENT
 ;   NODE 7F00000114A1
@@ -92,7 +95,6 @@ start:
         call listen
         call ticks
         mov [started], ax
-        mov [last_send], ax
         call send_hello
 .wait:
         mov bx, 0Ah             ; let the driver work
@@ -104,14 +106,6 @@ start:
         call listen
 .no_packet:
         call ticks
-        mov bx, ax
-        sub ax, [last_send]
-        cmp ax, TICKS_PER_SECOND
-        jb .timeout_check
-        mov [last_send], bx
-        call send_hello
-.timeout_check:
-        mov ax, bx
         sub ax, [started]
         cmp ax, 30 * TICKS_PER_SECOND
         jb .wait
@@ -120,7 +114,7 @@ start:
         jmp fail
 
 .heard:
-        ; A peer that started listening after our last hello still needs one.
+        ; The answer, a few times over, as nothing confirms that it arrived.
         mov cx, 3
 .more:
         push cx
@@ -288,7 +282,6 @@ crlf            db 0Dh, 0Ah, 0
 handle          dw 0
 entry           dd 0
 started         dw 0
-last_send       dw 0
 paused          dw 0
 own_address     times 10 db 0
 peer_node       times 13 db 0
@@ -301,10 +294,7 @@ send_ecb:
         dw SOCKET
         times 4 db 0            ; IPX's own
         times 12 db 0           ; the driver's own
-        ; Immediate address: the tunnel's server, which passes a broadcast on to every other
-        ; node. Naming everyone here would also hand the packet straight back to this node,
-        ; and DOSBox 0.74's server stops taking new nodes once that has happened.
-        times 6 db 0
+        times 6 db 0FFh         ; immediate address: everyone
         dw 1                    ; one fragment
         dw tx_packet, 0         ; its address, segment filled in at start
         dw tx_end - tx_packet
