@@ -51,7 +51,7 @@ bool startInDosbox(Host& host, const DosStartRequest& request, const DosboxSetti
     }
     auto run = std::make_shared<DosRun>(
         planDosRun(request, host.currentFolder(), settings, slot->folder(), QDir::homePath()));
-    const QString prefix = QStringLiteral("%1 is %2, started through DOSBox (%3).\n\n")
+    const QString prefix = QStringLiteral("%1 is %2, which runs in DOSBox (%3).\n\n")
                                .arg(programName(*run), run->summary.kind, run->summary.dosbox);
     if (!run->summary.error.isEmpty()) {
         tellCanNotStart(

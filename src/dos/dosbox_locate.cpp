@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -47,7 +48,13 @@ QStringList dosboxProgramNames() {
 }
 
 QString findDosbox(const QString& chosen, const QString& pathVariable) {
-    if (!chosen.isEmpty()) return isProgramFile(chosen) ? chosen : QString();
+    if (!chosen.isEmpty()) {
+        // A bare name ("dosbox-x") is looked for on the path like the names below.
+        if (QFileInfo(chosen).fileName() == chosen && !isProgramFile(chosen))
+            return QStandardPaths::findExecutable(
+                chosen, pathVariable.split(QDir::listSeparator(), Qt::SkipEmptyParts));
+        return isProgramFile(chosen) ? chosen : QString();
+    }
     QStringList folders = pathVariable.split(QDir::listSeparator(), Qt::SkipEmptyParts);
     if (kWindows) folders << windowsInstallFolders();
     for (const QString& name : dosboxProgramNames())

@@ -41,6 +41,9 @@ TEST(FindDosbox, TheChosenProgramWinsAndAGoneOneIsNotReplaced) {
     EXPECT_EQ(findDosbox(chosen, dir.filePath("bin")), chosen);
     EXPECT_EQ(findDosbox(dir.filePath("opt/gone"), dir.filePath("bin")), "");
     EXPECT_EQ(findDosbox("", dir.filePath("bin")), onPath);
+    const QString named = makeProgram(dir.filePath("bin"), "dosbox-x");
+    EXPECT_EQ(findDosbox("dosbox-x", dir.filePath("bin")), named);
+    EXPECT_EQ(findDosbox("dosbox-nothere", dir.filePath("bin")), "");
 }
 
 TEST(UserDosboxConf, IsTheNewestConfigurationOfThatDosbox) {
