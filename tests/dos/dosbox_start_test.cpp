@@ -157,6 +157,55 @@ TEST_F(DosboxStartTest, RecordedDemosLandWhereTheUserChoseUnderTheNamesChosen) {
     EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join('\n').toStdString();
 }
 
+TEST_F(DosboxStartTest, ATailOfTheFull126BytesArrivesWholeAndOneMoreGoesByResponseFile) {
+    install("TAILDUMP.EXE", "DOOM2.EXE");
+    const QString options = " -skill 3" + QString(" -x").repeated(39);  // 9 + 117 = 126 bytes
+    ASSERT_EQ(options.size(), 126);
+    QStringList dump = run("DOOM2.EXE" + options);
+    ASSERT_FALSE(dump.isEmpty());
+    EXPECT_EQ(dump[0], '[' + options + ']');
+
+    dump = run("DOOM2.EXE" + options + "y");
+    ASSERT_EQ(dump.size(), 2);
+    EXPECT_EQ(dump[0], "[ @D:\\TARVOLIN.RSP]");
+    EXPECT_EQ(dump[1], "FILE @D:\\TARVOLIN.RSP OK [" + options.mid(1) + "y]");
+}
+
+TEST_F(DosboxStartTest, AnOddlyNamedGameFolderAndLevelNamesStillOpen) {
+    QString reason;
+    game = work.filePath("100% \"quoted\" game");
+    ASSERT_TRUE(QDir().mkpath(game));
+    ASSERT_TRUE(host.ChangeFolder(game, &reason)) << reason.toStdString();
+    install("TAILDUMP.EXE", "DOOM2.EXE");
+    const QString accented = make("wads/Ünïcödé Lëvel.wad", "accented");
+    const QString semicolon = make("wads/a;b%c.wad", "odd");
+    const QStringList dump = run("DOOM2.EXE -file " + quoteArgument(accented) + ' ' +
+                                 quoteArgument(semicolon) + " -name 100%");
+    ASSERT_EQ(dump.size(), 3) << dump.join('\n').toStdString();
+    EXPECT_EQ(dump[0], "[ -file D:\\UNICODEL.WAD D:\\ABC.WAD -name 100%]");
+    EXPECT_EQ(dump[1], "FILE D:\\UNICODEL.WAD OK [accented]");
+    EXPECT_EQ(dump[2], "FILE D:\\ABC.WAD OK [odd]");
+}
+
+TEST_F(DosboxStartTest, ThePlanShowsTheDosboxLineAndTheTailAndWritesNothing) {
+    install("TAILDUMP.EXE", "DOOM2.EXE");
+    const QString level = make("My Levels/Final Map Pack.wad", "x");
+    const DosStartPlan plan =
+        planGameStart({.commandLine = "DOOM2.EXE -file " + quoteArgument(level) + " -skill 2 ",
+                       .longTail = LongTail::ResponseFile,
+                       .network = {}},
+                      game, settings);
+    EXPECT_TRUE(plan.dos);
+    EXPECT_EQ(plan.error, "");
+    EXPECT_EQ(plan.kind, "an MZ DOS program");
+    EXPECT_EQ(QFileInfo(plan.dosbox).fileName(), "dosbox");
+    ASSERT_EQ(plan.dosboxArguments.size(), 2);
+    EXPECT_EQ(plan.dosboxArguments[0], "-conf");
+    EXPECT_EQ(plan.dosLine, "C:\\DOOM2.EXE -file D:\\FINALMAP.WAD -skill 2");
+    EXPECT_FALSE(QDir(dosbox.home.filePath(".cache/tarvolin")).exists());
+    EXPECT_EQ(QDir(game).entryList(QDir::Files), QStringList({"DOOM2.EXE"}));
+}
+
 TEST_F(DosboxStartTest, TwoStartsAtOnceEachHaveTheirOwnFolder) {
     install("TAILDUMP.EXE", "DOOM2.EXE");
     const QString a = make("a/Level One.wad", "A"), b = make("b/Level Two.wad", "B");
