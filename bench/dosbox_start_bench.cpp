@@ -30,7 +30,7 @@ class WatchingHost : public BenchHost {
     using BenchHost::BenchHost;
     qint64 pid = 0;
     bool StartWatched(const QString& program, const QStringList& arguments,
-                      std::function<void()> onEnded, QString* reason) override {
+                      std::function<void(const QString&)> onEnded, QString* reason) override {
         return startWatchedProcess(program, arguments, std::move(onEnded), reason, &pid);
     }
 };

@@ -21,11 +21,21 @@ void tellCanNotStart(Host& host, const QString& commandLine, const QString& reas
 
 QString programName(const DosRun& run) { return QFileInfo(run.summary.program).fileName(); }
 
+// DOSBox ends with status 0 even when it could not come up; it says why on its output.
+QString dosboxFailure(const QString& output) {
+    const qsizetype at = output.lastIndexOf(QStringLiteral("Exit to error:"));
+    return at < 0 ? QString() : output.mid(at).section(u'\n', 0, 0).trimmed();
+}
+
 // What the user learns once DOSBox has ended, when anything went wrong.
-void reportOutcome(Host& host, const DosRun& run) {
+void reportOutcome(Host& host, const DosRun& run, const QString& output) {
     const DosOutcome outcome = collectOutcome(run);
     const QString name = programName(run);
-    if (outcome.missing)
+    if (const QString failure = dosboxFailure(output); !failure.isEmpty())
+        host.MessageBox(QStringLiteral("DOSBox (%1) stopped before %2 could run:\n\n%3")
+                            .arg(run.summary.dosbox, name, failure),
+                        Buttons::Ok, kTitle);
+    else if (outcome.missing)
         host.MessageBox(QStringLiteral("DOSBox could not find %1 (%2) in the game's folder.")
                             .arg(name, run.summary.dosLine.section(u' ', 0, 0)),
                         Buttons::Ok, kTitle);
@@ -62,7 +72,8 @@ bool startInDosbox(Host& host, const DosStartRequest& request, const DosboxSetti
     if (!writeStaging(*run, &reason) ||
         !host.StartWatched(
             run->summary.dosbox, run->summary.dosboxArguments,
-            [&host, run, slot] { reportOutcome(host, *run); }, &reason)) {
+            [&host, run, slot](const QString& output) { reportOutcome(host, *run, output); },
+            &reason)) {
         tellCanNotStart(host, request.commandLine, prefix + reason);
         return false;
     }

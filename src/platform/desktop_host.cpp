@@ -40,7 +40,8 @@ bool DesktopHost::StartProgram(const QString& commandLine, WindowStyle style, QS
 }
 
 bool DesktopHost::StartWatched(const QString& program, const QStringList& arguments,
-                               std::function<void()> onEnded, QString* reason) {
+                               std::function<void(const QString& output)> onEnded,
+                               QString* reason) {
     return startWatchedProcess(program, arguments, std::move(onEnded), reason);
 }
 

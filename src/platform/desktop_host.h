@@ -21,7 +21,7 @@ class DesktopHost : public Host {
     bool ChangeFolder(const QString& folder, QString* reason) override;
     bool StartProgram(const QString& commandLine, WindowStyle style, QString* reason) override;
     bool StartWatched(const QString& program, const QStringList& arguments,
-                      std::function<void()> onEnded, QString* reason) override;
+                      std::function<void(const QString& output)> onEnded, QString* reason) override;
     void EndProgram() override;
     QString chooseOpenFile(const QString& title, const QString& filter) override;
     QString chooseSaveFile(const QString& title, const QString& filter) override;

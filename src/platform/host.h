@@ -31,9 +31,11 @@ class Host {
     virtual bool StartProgram(const QString& commandLine, WindowStyle style, QString* reason) = 0;
     // Starts the program with these arguments (no shell, no splitting) in the current folder,
     // without waiting for it; onEnded, when given, runs on the user-interface thread once it
-    // has ended. Without onEnded the program is left entirely to itself.
+    // has ended, with the end of what it wrote to its output. Without onEnded the program is
+    // left entirely to itself.
     virtual bool StartWatched(const QString& program, const QStringList& arguments,
-                              std::function<void()> onEnded, QString* reason) = 0;
+                              std::function<void(const QString& output)> onEnded,
+                              QString* reason) = 0;
     // Closes every window and ends the launcher.
     virtual void EndProgram() = 0;
 

@@ -1,14 +1,20 @@
 #include <QObject>
 #include <QProcess>
+#include <cstdio>
 #include <memory>
 
 #include "platform/process.h"
 
+namespace {
+constexpr qsizetype kKeptOutput = 64 * 1024;
+}
+
 // The process object is not parented: it lives until the program ends, and when the launcher
 // ends first nothing destroys it, so the program is not killed with the launcher. Its output
-// goes where the launcher's goes, as a detached program's would.
+// goes on to the launcher's, as a detached program's would, and its end is kept for onEnded.
 bool startWatchedProcess(const QString& program, const QStringList& arguments,
-                         std::function<void()> onEnded, QString* reason, qint64* pid) {
+                         std::function<void(const QString& output)> onEnded, QString* reason,
+                         qint64* pid) {
     if (!onEnded) {
         qint64 detached = 0;
         if (QProcess::startDetached(program, arguments, QString(), &detached)) {
@@ -19,14 +25,23 @@ bool startWatchedProcess(const QString& program, const QStringList& arguments,
         return false;
     }
     auto* process = new QProcess;
+    auto kept = std::make_shared<QByteArray>();
     process->setProgram(program);
     process->setArguments(arguments);
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setProcessChannelMode(QProcess::MergedChannels);
     process->setInputChannelMode(QProcess::ForwardedInputChannel);
+    QObject::connect(process, &QProcess::readyReadStandardOutput, process, [process, kept] {
+        const QByteArray data = process->readAllStandardOutput();
+        std::fwrite(data.constData(), 1, size_t(data.size()), stdout);
+        std::fflush(stdout);
+        kept->append(data);
+        if (kept->size() > kKeptOutput) kept->remove(0, kept->size() - kKeptOutput);
+    });
     QObject::connect(process, &QProcess::finished, process,
-                     [process, onEnded = std::move(onEnded)] {
+                     [process, kept, onEnded = std::move(onEnded)] {
+                         kept->append(process->readAllStandardOutput());
                          process->deleteLater();
-                         onEnded();
+                         onEnded(QString::fromLocal8Bit(*kept));
                      });
     process->start();
     if (!process->waitForStarted(10000)) {

@@ -206,6 +206,20 @@ TEST_F(DosboxStartTest, ThePlanShowsTheDosboxLineAndTheTailAndWritesNothing) {
     EXPECT_EQ(QDir(game).entryList(QDir::Files), QStringList({"DOOM2.EXE"}));
 }
 
+TEST_F(DosboxStartTest, ADosboxThatCanNotComeUpIsReportedWithItsReason) {
+    install("TAILDUMP.EXE", "DOOM2.EXE");
+    EnvironmentGuard video("SDL_VIDEODRIVER", "no-such-driver");
+    ASSERT_TRUE(startGameProgram(
+        host, {.commandLine = "DOOM2.EXE", .longTail = LongTail::Refuse, .network = {}},
+        WindowStyle::NormalFocus, {}, settings));
+    DosboxEnvironment::waitForEnds(host);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].text.contains("stopped before DOOM2.EXE could run"))
+        << host.messages[0].text.toStdString();
+    EXPECT_TRUE(host.messages[0].text.contains("Exit to error: Can't init SDL"))
+        << host.messages[0].text.toStdString();
+}
+
 TEST_F(DosboxStartTest, TwoStartsAtOnceEachHaveTheirOwnFolder) {
     install("TAILDUMP.EXE", "DOOM2.EXE");
     const QString a = make("a/Level One.wad", "A"), b = make("b/Level Two.wad", "B");

@@ -60,7 +60,7 @@ bool FakeHost::StartProgram(const QString& commandLine, WindowStyle style, QStri
 }
 
 bool FakeHost::StartWatched(const QString& program, const QStringList& arguments,
-                            std::function<void()> onEnded, QString* reason) {
+                            std::function<void(const QString& output)> onEnded, QString* reason) {
     calls << "StartWatched " + program + u' ' + arguments.join(u' ');
     if (!failStart.isEmpty()) {
         *reason = failStart;

@@ -78,7 +78,7 @@ class FakeHost : public Host {
     // Recorded as "StartWatched <program> <arguments joined by blanks>"; with forReal the
     // program really runs and its id goes to watchedPids.
     bool StartWatched(const QString& program, const QStringList& arguments,
-                      std::function<void()> onEnded, QString* reason) override;
+                      std::function<void(const QString& output)> onEnded, QString* reason) override;
     void EndProgram() override;
     QString chooseOpenFile(const QString& title, const QString& filter) override;
     QString chooseSaveFile(const QString& title, const QString& filter) override;
