@@ -29,7 +29,10 @@ QString dosboxConfText(const DosboxConf& conf) {
     lines << conf.autoexecBefore;
     // DOSBox says "Illegal command" on the screen only; the file tells the launcher.
     lines << QStringLiteral("if not exist %1 echo %1> %2").arg(conf.program, conf.missingFile);
-    lines << conf.program + autoexecTail(conf.tail);
+    // A batch file started from a batch file without "call" never returns to it: the lines
+    // after it (the error level, exit) would not run, and DOSBox would stay open.
+    const bool batch = conf.program.endsWith(QStringLiteral(".BAT"), Qt::CaseInsensitive);
+    lines << (batch ? QStringLiteral("call ") : QString()) + conf.program + autoexecTail(conf.tail);
     lines << QStringLiteral("call ") + conf.resultBatch;
     lines << QStringLiteral("exit");
     return lines.join(u'\n') + u'\n';

@@ -33,6 +33,13 @@ TEST(DosboxConf, MountsRunsWritesTheErrorLevelAndEnds) {
     EXPECT_EQ(lines, head);
 }
 
+TEST(DosboxConf, ABatchFileIsCalledSoThatTheLinesAfterItRun) {
+    DosboxConf conf;
+    conf.program = "C:\\GO.bat";
+    conf.tail = " -x";
+    EXPECT_TRUE(dosboxConfText(conf).contains("\ncall C:\\GO.bat -x\ncall "));
+}
+
 TEST(DosboxConf, TheResultBatchWritesEveryLevelUpToTheErrorLevel) {
     const QStringList lines = errorLevelBatch("D:\\RC.TXT").split("\r\n");
     ASSERT_EQ(lines.size(), 256);

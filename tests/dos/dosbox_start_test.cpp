@@ -83,6 +83,19 @@ TEST_F(DosboxStartTest, AComProgramWithALongNameRunsFromTheStagingDrive) {
     EXPECT_EQ(dump[1], "FILE D:\\E1M1.MAP OK [MAP]");
 }
 
+TEST_F(DosboxStartTest, ABatchFileRunsAndDosboxStillClosesAfterIt) {
+    install("TAILDUMP.EXE", "TAILDUMP.EXE");
+    make("Doom 2 game/GO.BAT", "@echo off\r\nTAILDUMP.EXE %1 %2 C:\\FROMBAT.TXT\r\n");
+    make("Doom 2 game/FROMBAT.TXT", "batch");
+    const QString level = make("levels/Some Level.wad", "level");
+    const QStringList dump = run("GO.BAT -file " + quoteArgument(level), LongTail::Refuse);
+    ASSERT_EQ(dump.size(), 3) << dump.join('\n').toStdString();
+    EXPECT_EQ(dump[0], "[ -file D:\\SOMELEVE.WAD C:\\FROMBAT.TXT]");
+    EXPECT_EQ(dump[1], "FILE D:\\SOMELEVE.WAD OK [level]");
+    EXPECT_EQ(dump[2], "FILE C:\\FROMBAT.TXT OK [batch]");
+    EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join('\n').toStdString();
+}
+
 TEST_F(DosboxStartTest, ALongDoomEngineLineGoesThroughAResponseFileTheGameReads) {
     install("TAILDUMP.EXE", "DOOM2.EXE");
     QString line = "DOOM2.EXE -file";
