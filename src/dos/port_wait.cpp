@@ -78,13 +78,17 @@ WaitOutcome waitForServer(int port, Transport transport, int limitMs, const QStr
     QProgressDialog dialog(what, QStringLiteral("Cancel"), 0, 0, QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Tarvolin"));
     dialog.setWindowModality(Qt::WindowModal);
-    dialog.setMinimumDuration(300);
+    // A server that is there in a moment needs no dialog flashing up.
+    QTimer::singleShot(300, &dialog, [&dialog] { dialog.show(); });
     QEventLoop loop;
     QTimer poll;
     QElapsedTimer clock;
     WaitOutcome outcome = WaitOutcome::TimedOut;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (serverListening(port, transport).value_or(false)) {
+        if (dialog.wasCanceled()) {
+            outcome = WaitOutcome::Cancelled;
+            loop.quit();
+        } else if (serverListening(port, transport).value_or(false)) {
             outcome = WaitOutcome::Ready;
             loop.quit();
         } else if (clock.elapsed() >= limitMs) {

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QHostAddress>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTimer>
 #include <QUdpSocket>
@@ -260,6 +264,28 @@ TEST(PortWait, ServerThatComesUpDuringTheWait) {
     EXPECT_EQ(waitForServer(port, Transport::Tcp, 5000, "late"), WaitOutcome::Ready);
     EXPECT_TRUE(late.isListening());
     EXPECT_FALSE(late.hasPendingConnections()) << "the wait must not connect";
+}
+
+TEST(PortWait, CancelEndsTheWaitAtOnce) {
+    if (!serverListening(1024, Transport::Tcp)) GTEST_SKIP() << "no kernel socket tables here";
+    const int port = freeTcpPort();
+    ASSERT_GT(port, 0);
+    QString shown;
+    // The user reads what is awaited and presses Cancel.
+    QTimer::singleShot(800, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QProgressDialog*>(w); dialog && dialog->isVisible()) {
+                shown = dialog->labelText();
+                for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                    if (button->text() == "Cancel") button->click();
+            }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(waitForServer(port, Transport::Udp, 20000, "Waiting for the host"),
+              WaitOutcome::Cancelled);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(shown, "Waiting for the host");
 }
 
 }  // namespace
