@@ -9,6 +9,14 @@ namespace {
 
 constexpr qint64 kMaxResponseFile = 64 * 1024;
 
+// The Build-engine games take a file glued to its switch ("/x" and a CON file, "/g" a GRP,
+// "/r" a demo to record): the switch's length when the rest is a host path, else 0.
+qsizetype gluedSwitchLength(const QString& value) {
+    if (value.size() < 3 || (value[0] != u'/' && value[0] != u'-') || !value[1].isLetter())
+        return 0;
+    return isHostPathArgument(value.mid(2)) ? 2 : 0;
+}
+
 // The arguments of text with each host path replaced by its DOS path; a "@file" argument whose
 // file exists is replaced by a translated copy when translateResponses is set.
 QString translateArguments(StagingPlan& plan, const QString& text, bool lineBreaks,
@@ -35,6 +43,8 @@ QString translateArguments(StagingPlan& plan, const QString& text, bool lineBrea
             if (translateResponses) dos = stagedResponse(plan, value.mid(1), texts);
         } else if (isHostPathArgument(value)) {
             dos = dosPathOf(plan, value);
+        } else if (const qsizetype cut = gluedSwitchLength(value); cut > 0) {
+            dos = value.left(cut) + dosPathOf(plan, value.mid(cut));
         }
         if (!dos.isEmpty()) replacements << SpanReplacement{span.begin, span.end, dos};
     }

@@ -28,6 +28,12 @@ QString outputBase(const QString& name) {
     return base.left(8);
 }
 
+// A name that ends in a dot and one to three characters: the game writes it as it stands.
+bool hasExtension(const QString& name) {
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot > 0 && name.size() - dot - 1 >= 1 && name.size() - dot - 1 <= 3;
+}
+
 QString linkTopLevel(StagingPlan& plan, const QString& hostPath) {
     const QString name = plan.names.take(QFileInfo(hostPath).fileName());
     plan.links << StagedLink{name, cleanAbsolute(hostPath)};
@@ -42,7 +48,8 @@ constexpr bool kLinksReliable = false;
 constexpr bool kLinksReliable = true;
 #endif
 
-// A file not there yet (a demo to record; the game adds the extension). A name DOS writes as
+// A file not there yet (a demo to record; a Doom-engine game adds the extension, a Build-engine
+// game is given it). A name DOS writes as
 // it stands (a valid 8.3 name in capitals) is written where it belongs: in the game folder or
 // a linked folder. Any other name is written in a folder of the staging area and moved out
 // under the user's own name once the game ends.
@@ -56,9 +63,14 @@ QString outputPath(StagingPlan& plan, const QString& hostPath) {
         return linkTopLevel(plan, parent) + u'\\' + base;
     }
     const QString folder = plan.names.take(QStringLiteral("OUT"));
-    const QString shortBase = outputBase(base);
     plan.folders << folder;
-    plan.copyBacks << CopyBack{folder, shortBase, parent, base};
+    if (hasExtension(base)) {
+        const QString name = ShortNamer().take(base);
+        plan.copyBacks << CopyBack{folder, name, parent, base, true};
+        return driveRoot(kStagingDrive) + folder + u'\\' + name;
+    }
+    const QString shortBase = outputBase(base);
+    plan.copyBacks << CopyBack{folder, shortBase, parent, base, false};
     // Files of that name already there (a demo to play back) are reached under the short name.
     const QStringList existing = QDir(parent).entryList({base + QStringLiteral(".*")}, QDir::Files);
     for (const QString& file : existing)

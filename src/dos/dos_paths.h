@@ -23,9 +23,10 @@ struct StagedLink {
 // name once the game ends.
 struct CopyBack {
     QString stagedFolder;  // relative to the staging folder
-    QString shortBase;     // the 8.3 base the game writes (it adds its own extension)
+    QString shortBase;     // the 8.3 name the game writes, or its base when it adds an extension
     QString hostFolder;
-    QString longBase;  // the name the user chose, without extension
+    QString longBase;    // the name the user chose (without the extension the game adds)
+    bool exact = false;  // the name came with its extension ("demo one.dmo"): written as it is
 };
 
 struct StagingPlan {

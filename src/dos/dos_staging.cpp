@@ -67,10 +67,12 @@ QString longName(const CopyBack& back, const QString& suffix) {
 
 void moveBack(const QString& staging, const CopyBack& back, QStringList* failures) {
     const QDir folder(QDir(staging).filePath(back.stagedFolder));
-    for (const QFileInfo& file : folder.entryInfoList({back.shortBase + QStringLiteral(".*")},
-                                                      QDir::Files | QDir::System)) {
+    const QString pattern = back.exact ? back.shortBase : back.shortBase + QStringLiteral(".*");
+    for (const QFileInfo& file : folder.entryInfoList({pattern}, QDir::Files | QDir::System)) {
         if (file.isSymLink()) continue;  // a file that was there already, reached by a link
-        const QString target = QDir(back.hostFolder).filePath(longName(back, file.suffix()));
+        const QString target =
+            QDir(back.hostFolder)
+                .filePath(back.exact ? back.longBase : longName(back, file.suffix()));
         QFile::remove(target);
         if (!QFile::rename(file.absoluteFilePath(), target) &&
             !QFile::copy(file.absoluteFilePath(), target))

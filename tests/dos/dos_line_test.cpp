@@ -51,6 +51,22 @@ TEST_F(DosLineTest, PathsBecomeDosPathsAndEverythingElseStaysByteForByte) {
               "^&;,=~!#$()[]{}+ \t-turbo 100");
 }
 
+TEST_F(DosLineTest, AFileGluedToABuildEngineSwitchBecomesADosPathBehindTheSwitch) {
+    const QString con = make("my cons/Game Rules.con");
+    const QString grp = make("grps/EXTRA.GRP");
+    QDir().mkpath(dir.filePath("demos"));
+    const DosLine got =
+        line("  -map x /v1 /l2 /s3 /r" + quoteArgument(dir.filePath("demos/demo one.dmo")) + " /x" +
+                 quoteArgument(con) + " /g" + grp,
+             LongTail::Refuse);
+    EXPECT_EQ(got.error, "");
+    EXPECT_EQ(got.tail,
+              "  -map x /v1 /l2 /s3 /rD:\\OUT\\DEMOONE.DMO /xD:\\GAMERULE.CON /gD:\\EXTRA.GRP");
+    ASSERT_EQ(plan.copyBacks.size(), 1);
+    EXPECT_TRUE(plan.copyBacks[0].exact);
+    EXPECT_EQ(plan.copyBacks[0].longBase, "demo one.dmo");
+}
+
 TEST_F(DosLineTest, TheTailFollowsTheLimitsOfDos) {
     struct Case {
         const char* name;
