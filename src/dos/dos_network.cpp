@@ -86,6 +86,7 @@ void planIpx(const NetworkEndpoint& at, DosNetworkPlan& plan) {
     // Starting the tunnel's server also connects this instance to it.
     if (at.hosting()) {
         plan.setup.autoexecBefore = {QStringLiteral("ipxnet startserver %1").arg(at.port)};
+        plan.serves = ServedPort{at.port, Transport::Udp};
         return;
     }
     plan.setup.autoexecBefore = {QStringLiteral("ipxnet connect %1 %2").arg(at.host).arg(at.port)};
@@ -97,7 +98,10 @@ void planNullModem(const QString& com, const NetworkEndpoint& at, DosNetworkPlan
         at.hosting() ? QStringLiteral("nullmodem port:%1").arg(at.port)
                      : QStringLiteral("nullmodem server:%1 port:%2").arg(at.host).arg(at.port);
     plan.setup.confLines = {QStringLiteral("[serial]"), serialLine(com, device)};
-    if (!at.hosting()) plan.wait = ServerWait{at.host, at.port, Transport::Tcp};
+    if (at.hosting())
+        plan.serves = ServedPort{at.port, Transport::Tcp};
+    else
+        plan.wait = ServerWait{at.host, at.port, Transport::Tcp};
 }
 
 // Every modem listens, the calling one too: without a port of its own it would take TCP 23
@@ -157,8 +161,10 @@ DosNetworkPlan dosNetworkPlan(const DosNetworkInput& in) {
                 planNullModem(com, at, plan);
             break;
         case DosLink::ModemAnswer:
-            if (checkComPort(in.comport, plan) && checkEndpoint(in, plan, &at))
+            if (checkComPort(in.comport, plan) && checkEndpoint(in, plan, &at)) {
                 planModem(com, at.port, plan);
+                plan.serves = ServedPort{at.port, Transport::Tcp};
+            }
             break;
         case DosLink::ModemDial: {
             if (!checkComPort(in.comport, plan)) break;
@@ -176,6 +182,7 @@ DosNetworkPlan dosNetworkPlan(const DosNetworkInput& in) {
     if (!plan.error.isEmpty()) {
         plan.setup = {};
         plan.wait.reset();
+        plan.serves.reset();
     }
     return plan;
 }

@@ -50,9 +50,16 @@ struct ServerWait {
     Transport transport = Transport::Tcp;
 };
 
+// A port this instance's DOSBox serves on, which no other program may hold.
+struct ServedPort {
+    int port = 0;
+    Transport transport = Transport::Tcp;
+};
+
 struct DosNetworkPlan {
     DosNetworkSetup setup;
     std::optional<ServerWait> wait;
+    std::optional<ServedPort> serves;
     QString error;  // non-empty: nothing may start, and this says why
 };
 

@@ -75,6 +75,16 @@ std::optional<DosStartRequest> prepareNetworkStart(Host& host, const NetworkStar
                         Buttons::Ok, kTitle);
         return std::nullopt;
     }
+    // DOSBox would start all the same and leave the game without its link.
+    if (plan.serves && serverListening(plan.serves->port, plan.serves->transport).value_or(false)) {
+        host.MessageBox(QStringLiteral("Can not start %1\n\n%2 port %3 of this computer is taken "
+                                       "already, perhaps by a game still running. End that game "
+                                       "or choose another port in the Port box.")
+                            .arg(input.commandLine, transportName(plan.serves->transport))
+                            .arg(plan.serves->port),
+                        Buttons::Ok, kTitle);
+        return std::nullopt;
+    }
     if (plan.wait && !waitForServerOf(host, in.link, *plan.wait, serverWaitMs)) return std::nullopt;
     request.network = plan.setup;
     return request;

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
+#include <QUdpSocket>
 
 #include "dos/dos_network_start.h"
 #include "dos/dosbox_fixture.h"
@@ -192,6 +193,18 @@ TEST_F(DosNetworkDosboxTest, AClientWhoseServerNeverComesGivesUp) {
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_TRUE(host.messages[0].text.contains(
         QString("Nothing listens on UDP port %1 of this computer").arg(port)))
+        << host.messages[0].text.toStdString();
+    EXPECT_TRUE(host.watchedPids.empty());
+}
+
+TEST_F(DosNetworkDosboxTest, AHostWhosePortIsTakenStartsNothing) {
+    const QString one = player("one", "IPXPEER.EXE", "ipxsetup.exe");
+    QUdpSocket other;
+    ASSERT_TRUE(other.bind(QHostAddress::Any, quint16(port)));
+    EXPECT_FALSE(start(one, ipx("")));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].text.contains(
+        QString("UDP port %1 of this computer is taken already").arg(port)))
         << host.messages[0].text.toStdString();
     EXPECT_TRUE(host.watchedPids.empty());
 }

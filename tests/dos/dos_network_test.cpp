@@ -30,6 +30,7 @@ struct PlanCase {
     const char* waitHost;  // null: no wait
     int waitPort;
     Transport waitTransport;
+    int servesPort;  // 0: serves none
 };
 
 TEST(DosNetworkPlan, EachLinkHostingAndJoining) {
@@ -44,7 +45,8 @@ TEST(DosNetworkPlan, EachLinkHostingAndJoining) {
          {"ipxnet startserver 2342"},
          nullptr,
          0,
-         Transport::Udp},
+         Transport::Udp,
+         2342},
         {"ipx client",
          DosLink::Ipx,
          "1",
@@ -55,7 +57,8 @@ TEST(DosNetworkPlan, EachLinkHostingAndJoining) {
          {"ipxnet connect 127.0.0.1 5000"},
          "127.0.0.1",
          5000,
-         Transport::Udp},
+         Transport::Udp,
+         0},
         {"null-modem server on COM2",
          DosLink::NullModem,
          "2",
@@ -66,7 +69,8 @@ TEST(DosNetworkPlan, EachLinkHostingAndJoining) {
          {},
          nullptr,
          0,
-         Transport::Tcp},
+         Transport::Tcp,
+         2342},
         // A recalled profile keeps its trailing blanks; the port is the digit.
         {"null-modem client",
          DosLink::NullModem,
@@ -78,7 +82,8 @@ TEST(DosNetworkPlan, EachLinkHostingAndJoining) {
          {},
          "game-host.example",
          65535,
-         Transport::Tcp},
+         Transport::Tcp,
+         0},
         // The Address box plays no part in answering: the modem waits on the port.
         {"answer",
          DosLink::ModemAnswer,
@@ -90,7 +95,8 @@ TEST(DosNetworkPlan, EachLinkHostingAndJoining) {
          {},
          nullptr,
          0,
-         Transport::Tcp},
+         Transport::Tcp,
+         1024},
         {"dial host:port",
          DosLink::ModemDial,
          "1",
@@ -101,7 +107,8 @@ TEST(DosNetworkPlan, EachLinkHostingAndJoining) {
          {},
          "localhost",
          2342,
-         Transport::Tcp},
+         Transport::Tcp,
+         0},
         {"dial digits only",
          DosLink::ModemDial,
          "3",
@@ -112,7 +119,8 @@ TEST(DosNetworkPlan, EachLinkHostingAndJoining) {
          {},
          "127.0.0.1",
          5000,
-         Transport::Tcp},
+         Transport::Tcp,
+         0},
     };
     for (const PlanCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,6 +133,10 @@ TEST(DosNetworkPlan, EachLinkHostingAndJoining) {
         EXPECT_EQ(plan.error, QString());
         EXPECT_EQ(plan.setup.confLines, c.conf);
         EXPECT_EQ(plan.setup.autoexecBefore, c.autoexec);
+        EXPECT_EQ(plan.serves ? plan.serves->port : 0, c.servesPort);
+        if (plan.serves) {
+            EXPECT_EQ(plan.serves->transport, c.waitTransport);
+        }
         ASSERT_EQ(plan.wait.has_value(), c.waitHost != nullptr);
         if (!plan.wait) continue;
         EXPECT_EQ(plan.wait->host, c.waitHost);
@@ -182,6 +194,7 @@ TEST(DosNetworkPlan, BadBoxesAreRefusedWithWhatToType) {
         EXPECT_TRUE(plan.setup.confLines.isEmpty());
         EXPECT_TRUE(plan.setup.autoexecBefore.isEmpty());
         EXPECT_FALSE(plan.wait.has_value());
+        EXPECT_FALSE(plan.serves.has_value());
     }
 }
 
