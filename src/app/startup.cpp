@@ -18,14 +18,17 @@ bool isBuildEngineSection(const QString& section) {
 }
 
 // Started with a level file: the default game gets it behind -file, and the launcher ends
-// whether or not the game could be started.
-void passThrough(frmd2fe& form, const QString& arguments) {
+// whether or not the game could be started. A line too long for a DOS game goes into a
+// response file, which only the Doom-engine games read.
+void passThrough(frmd2fe& form, const QString& section, const QString& arguments) {
     LauncherState& s = form.state;
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
     const QString line = s.gameexe + " -file " + arguments;
-    startGameProgram(form.host,
-                     {.commandLine = line, .longTail = LongTail::ResponseFile, .network = {}},
-                     WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s));
+    const LongTail longTail =
+        isBuildEngineSection(section) ? LongTail::Refuse : LongTail::ResponseFile;
+    startGameProgram(form.host, {.commandLine = line, .longTail = longTail, .network = {}},
+                     WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s),
+                     /*watchTheEnd=*/false);
     form.host.EndProgram();
 }
 }  // namespace
@@ -41,7 +44,7 @@ bool runStartup(frmd2fe& form) {
     }
     const QString arguments = form.host.argumentText();
     if (!arguments.isEmpty()) {
-        passThrough(form, arguments);
+        passThrough(form, defaultGame, arguments);
         return false;
     }
     if (isBuildEngineSection(defaultGame)) s.gametype = "duke";

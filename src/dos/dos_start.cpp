@@ -52,7 +52,8 @@ void reportOutcome(Host& host, const DosRun& run, const QString& output) {
             Buttons::Ok, kTitle);
 }
 
-bool startInDosbox(Host& host, const DosStartRequest& request, const DosboxSettings& settings) {
+bool startInDosbox(Host& host, const DosStartRequest& request, const DosboxSettings& settings,
+                   bool watchTheEnd) {
     QString reason;
     std::shared_ptr<StagingSlot> slot = claimStagingSlot(dosStagingRoot(), &reason);
     if (!slot) {
@@ -69,11 +70,12 @@ bool startInDosbox(Host& host, const DosStartRequest& request, const DosboxSetti
             run->summary.dosbox.isEmpty() ? run->summary.error : prefix + run->summary.error);
         return false;
     }
+    std::function<void(const QString&)> onEnded;
+    if (watchTheEnd)
+        onEnded = [&host, run, slot](const QString& output) { reportOutcome(host, *run, output); };
     if (!writeStaging(*run, &reason) ||
-        !host.StartWatched(
-            run->summary.dosbox, run->summary.dosboxArguments,
-            [&host, run, slot](const QString& output) { reportOutcome(host, *run, output); },
-            &reason)) {
+        !host.StartWatched(run->summary.dosbox, run->summary.dosboxArguments, std::move(onEnded),
+                           &reason)) {
         tellCanNotStart(host, request.commandLine, prefix + reason);
         return false;
     }
@@ -94,7 +96,8 @@ DosStartPlan planGameStart(const DosStartRequest& request, const QString& gameFo
 }
 
 bool startGameProgram(Host& host, const DosStartRequest& request, WindowStyle style,
-                      const QString& folderError, const DosboxSettings& settings) {
+                      const QString& folderError, const DosboxSettings& settings,
+                      bool watchTheEnd) {
     if (!folderError.isEmpty()) return startGame(host, request.commandLine, style, folderError);
     const DosStartPlan plan = planGameStart(request, host.currentFolder(), settings);
     if (!plan.dos) return startGame(host, request.commandLine, style);
@@ -102,5 +105,5 @@ bool startGameProgram(Host& host, const DosStartRequest& request, WindowStyle st
         tellCanNotStart(host, request.commandLine, plan.error);
         return false;
     }
-    return startInDosbox(host, request, settings);
+    return startInDosbox(host, request, settings, watchTheEnd);
 }

@@ -51,6 +51,8 @@ DosStartPlan planGameStart(const DosStartRequest& request, const QString& gameFo
 // Starts the command line in the current folder (the game's folder, already entered): a native
 // program as startGame does, a DOS program through DOSBox. Reports failures to the user
 // (message naming the program, the decision and the reason) and returns false. A DOS program
-// that DOSBox could not find, or that ends with an error level, is reported once DOSBox ends.
+// that DOSBox could not find, or that ends with an error level, is reported once DOSBox ends;
+// with watchTheEnd false (the launcher ends right after the start) DOSBox is left to itself.
 bool startGameProgram(Host& host, const DosStartRequest& request, WindowStyle style,
-                      const QString& folderError, const DosboxSettings& settings);
+                      const QString& folderError, const DosboxSettings& settings,
+                      bool watchTheEnd = true);
