@@ -46,8 +46,8 @@ void reportOutcome(Host& host, const DosRun& run, const QString& output) {
                         Buttons::Ok, kTitle);
     if (!outcome.moveFailures.isEmpty())
         host.MessageBox(
-            QStringLiteral("What %1 recorded could not be moved to %2; it is kept in "
-                           "%3.")
+            QStringLiteral("What %1 recorded could not be moved to %2. It is in %3 until the "
+                           "next DOS game starts: copy it from there.")
                 .arg(name, outcome.moveFailures.join(QStringLiteral(", ")), run.slotFolder),
             Buttons::Ok, kTitle);
 }
