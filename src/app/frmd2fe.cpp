@@ -134,6 +134,7 @@ frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Commo
     wireMultiplayer(*this);
     wireSetup(*this);
     wireEngines(*this);
+    wireDosboxSetup(*this);
     wireHelpAndAbout(*this);
     wireRecentFolders(*this);
     wireLevelDrop(*this);
@@ -388,6 +389,15 @@ void frmd2fe::buildSetupTab(QWidget* page) {
     btniwad = placeControl<QToolButton>(page, "btniwad", 3720, 4260, 375, 285);
     btniwad->setText("...");
     btniwad->setAccessibleName("Choose the data file");
+    // Where DOS games are run, along the tab's last row: the DOSBox program (empty: looked
+    // for) and its settings.
+    Label19 = label(page, "Label19", "DOSBox:", 120, 4605, 555, 255);
+    txtdosbox = textBox(page, "txtdosbox", "", "DOSBox:", 720, 4560, 1095, 285);
+    txtdosbox->setPlaceholderText("found on PATH");
+    Label19->setBuddy(txtdosbox);
+    btndosbox = button(page, "btndosbox", "...", 1860, 4560, 375, 285);
+    btndosbox->setAccessibleName("Browse for DOSBox");
+    chkdosboxconf = check(page, "chkdosboxconf", "Use my DOSBox settings", 2280, 4575, 1815, 255);
 }
 
 void frmd2fe::buildAboutTab(QWidget* page) {

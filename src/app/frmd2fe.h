@@ -175,6 +175,11 @@ class frmd2fe : public QMainWindow, public TabBuilder {
     OnTab<QLineEdit> txtiwad{*this, kSetupTab};
     OnTab<QToolButton> btniwad{*this, kSetupTab};
     FoundListView* foundList = nullptr;
+    // Where DOS games run.
+    OnTab<QLabel> Label19{*this, kSetupTab};
+    OnTab<QLineEdit> txtdosbox{*this, kSetupTab};
+    OnTab<QPushButton> btndosbox{*this, kSetupTab};
+    OnTab<QCheckBox> chkdosboxconf{*this, kSetupTab};
 
     // Tab 3, "About"
     OnTab<QLabel> Label5{*this, kAboutTab};

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/frmd2fe.h"
+#include "dos/dos_start.h"
 #include "multiplayer/player_startup.h"
 #include "platform/host.h"
 #include "platform/program_start.h"
@@ -40,15 +41,22 @@ QString noDefaultGameMessage(const QString& arguments, const QString& inifile) {
 }
 
 // Started with a level file: the default game gets it behind -file, and the launcher ends
-// whether or not the game could be started.
+// whether or not the game could be started. A line too long for a DOS game goes into a
+// response file, which only the Doom-engine games read; DOSBox is left to itself, as the
+// launcher ends at once.
 void passThrough(Host& host, LauncherState& s, const QString& defaultGame,
                  const QString& arguments) {
     if (defaultGame == "nogame") {
         host.MessageBox(noDefaultGameMessage(arguments, s.inifile), Buttons::Ok, "Tarvolin");
     } else {
         const QString folderError = enterGameFolder(host, s.gamedrive, s.gamedir);
-        startGame(host, s.gameexe + " -file " + arguments, WindowStyle::MaximizedFocus,
-                  folderError);
+        const LongTail longTail =
+            isBuildEngineSection(defaultGame) ? LongTail::Refuse : LongTail::ResponseFile;
+        startGameProgram(
+            host,
+            {.commandLine = s.gameexe + " -file " + arguments, .longTail = longTail, .network = {}},
+            WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s),
+            /*watchTheEnd=*/false);
     }
     host.EndProgram();
 }

@@ -13,6 +13,7 @@ void wireSetup(frmd2fe& form);
 // data file controls, wired with the rest of that tab.
 void wireEngines(frmd2fe& form);
 void wireFoundList(frmd2fe& form);
+void wireDosboxSetup(frmd2fe& form);
 void wireHelpAndAbout(frmd2fe& form);
 void wireRecentFolders(frmd2fe& form);
 void wireLevelDrop(frmd2fe& form);

@@ -1,6 +1,7 @@
 #include "launch/build_launch.h"
 
 #include "app/frmd2fe.h"
+#include "dos/dos_start.h"
 #include "launch/level_check.h"
 #include "launch/one_shot_options.h"
 #include "launch/planned_start.h"
@@ -19,7 +20,10 @@ void RunBuildEngine(frmd2fe& form) {
     const QString commandLine = buildStartLine(form);
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
     form.minimize();
-    if (startGame(form.host, commandLine, WindowStyle::MaximizedFocus, folderError))
+    // The Build-engine games read no response files: a line too long for DOS is refused.
+    if (startGameProgram(form.host,
+                         {.commandLine = commandLine, .longTail = LongTail::Refuse, .network = {}},
+                         WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s)))
         rememberLevelFolder(form);
     // Also after a failed start, so the options are as after any launch.
     switchOffOneShotOptions(form, Engine::Build);

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "app/frmd2fe.h"
+#include "dos/dos_start.h"
 #include "launch/launch_lines.h"
 #include "launch/level_check.h"
 #include "launch/one_shot_options.h"
@@ -39,9 +40,13 @@ void startDoomGame(frmd2fe& form) {
         s.load = " -loadgame " + form.host.InputBox("Enter the numeric savegame slot (0-5)");
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
     form.minimize();
-    // The WAD list the user was shown, joined as the command-line view joins it.
-    if (startGame(form.host, doomStartLine(form, form.txtfindwads->text()),
-                  WindowStyle::NormalFocus, folderError))
+    // The WAD list the user was shown, joined as the command-line view joins it. A DOS game
+    // gets a response file when its line is too long for DOS; it reads them.
+    if (startGameProgram(form.host,
+                         {.commandLine = doomStartLine(form, form.txtfindwads->text()),
+                          .longTail = LongTail::ResponseFile,
+                          .network = {}},
+                         WindowStyle::NormalFocus, folderError, readDosboxSettings(s)))
         rememberLevelFolder(form);
     // Also after a failed start, so the options are as after any launch.
     switchOffOneShotOptions(form, Engine::Doom);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/frmd2fe.h"
+#include "dos/dos_start.h"
 #include "launch/doom_launch.h"
 #include "launch/launch_lines.h"
 #include "launch/level_check.h"
@@ -56,14 +57,17 @@ void SaveResponseFile(frmd2fe& form) {
 }
 
 void RunResponseFile(frmd2fe& form) {
-    const LauncherState& s = form.state;
+    LauncherState& s = form.state;
     if (!gameChosen(s)) {
         tellNoGame(form);
         return;
     }
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
-    startGame(form.host, responseStartLine(form, form.fileresponse->fileName()),
-              WindowStyle::MaximizedFocus, folderError);
+    startGameProgram(form.host,
+                     {.commandLine = responseStartLine(form, form.fileresponse->fileName()),
+                      .longTail = LongTail::ResponseFile,
+                      .network = {}},
+                     WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s));
 }
 
 void txtresname_Change(frmd2fe& form) {

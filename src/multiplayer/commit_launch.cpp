@@ -1,8 +1,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 
 #include "app/frmd2fe.h"
+#include "dos/dos_network_start.h"
 #include "launch/level_browser.h"
 #include "launch/level_check.h"
 #include "launch/one_shot_options.h"
@@ -12,6 +14,7 @@
 #include "multiplayer/player_profile.h"
 #include "platform/host.h"
 #include "platform/program_start.h"
+#include "settings/profile_file.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -49,6 +52,26 @@ bool writeCommitSettings(frmd2fe& form, const PlayerProfile& profile) {
     return true;
 }
 
+// COMMIT drives the COM port its settings file names (the launcher does not write it); the
+// profile's port stands in when the file names none.
+QString commitComPort(const frmd2fe& form, const PlayerProfile& profile) {
+    const QString file = commitFilePath(form.state.gamedir, QDir::separator());
+    const QString port =
+        readProfileString(file, QStringLiteral("Commit"), QStringLiteral("COMPORT"), QString())
+            .trimmed();
+    return port.isEmpty() ? profile.comport : port;
+}
+
+NetworkStartInput networkStartInput(const frmd2fe& form, const PlayerProfile& profile,
+                                    const QString& line) {
+    return {.commandLine = line,
+            .link = commitLink(profile.connection),
+            .comport = commitComPort(form, profile),
+            .phone = profile.phonenumber,
+            .address = form.txtaddress->text(),
+            .port = form.txtport->text()};
+}
+
 }  // namespace
 
 void btnbuildmulti_Click(frmd2fe& form) {
@@ -59,8 +82,17 @@ void btnbuildmulti_Click(frmd2fe& form) {
     LauncherState& s = form.state;
     s.wad += levelEntries(selectedLevels(form), "MAP", QDir::separator());
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
-    form.minimize();
     if (!s.wad.isEmpty()) s.wad = " -map " + s.wad;
+    const QString line = commitCommandLine({s.wad, s.demo, s.excon, s.exgrp});
+    const DosboxSettings dosbox = readDosboxSettings(s);
+    // The link is checked (and a client waits for its server) before COMMIT's settings change.
+    const std::optional<DosStartRequest> request =
+        prepareNetworkStart(form.host, networkStartInput(form, profile, line), folderError, dosbox);
+    if (!request) {
+        s.wad.clear();
+        return;
+    }
+    form.minimize();
     // Without its folder there is nowhere to put COMMIT's settings: the failed start below
     // names the command line and why.
     if (folderError.isEmpty() && !writeCommitSettings(form, profile)) {
@@ -69,7 +101,6 @@ void btnbuildmulti_Click(frmd2fe& form) {
         s.wad.clear();
         return;
     }
-    startGame(form.host, commitCommandLine({s.wad, s.demo, s.excon, s.exgrp}),
-              WindowStyle::MaximizedFocus, folderError);
+    startGameProgram(form.host, *request, WindowStyle::MaximizedFocus, folderError, dosbox);
     switchOffOneShotOptions(form, Engine::Build);
 }

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "app/frmd2fe.h"
+#include "dos/dos_network_start.h"
 #include "launch/level_browser.h"
 #include "launch/level_check.h"
 #include "launch/one_shot_options.h"
@@ -54,6 +55,17 @@ DoomNetworkInputs inputsFromForm(const frmd2fe& form) {
             s.sound};
 }
 
+// The tool's link when it runs in DOSBox, from the profile and the Address and Port boxes.
+NetworkStartInput networkStartInput(const frmd2fe& form, const QString& line) {
+    const PlayerProfile profile = profileFromForm(form);
+    return {.commandLine = line,
+            .link = doomToolLink(profile.connection),
+            .comport = profile.comport,
+            .phone = profile.phonenumber,
+            .address = form.txtaddress->text(),
+            .port = form.txtport->text()};
+}
+
 }  // namespace
 
 void btnplay_Click(frmd2fe& form) {
@@ -71,8 +83,17 @@ void btnplay_Click(frmd2fe& form) {
     if (!s.wad.isEmpty()) s.wad = " -file " + s.wad;
     askSavegameSlot(form);
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
-    if (const std::optional<QString> line =
-            doomNetworkCommandLine(inputsFromForm(form), QDir::separator()))
-        startGame(form.host, *line, WindowStyle::NormalFocus, folderError);
+    const std::optional<QString> line =
+        doomNetworkCommandLine(inputsFromForm(form), QDir::separator());
+    const DosboxSettings dosbox = readDosboxSettings(s);
+    const std::optional<DosStartRequest> request =
+        prepareNetworkStart(form.host, networkStartInput(form, *line), folderError, dosbox);
+    if (!request) {
+        // Nothing started: the options stay for the next try, and the level list is built
+        // afresh from the selection.
+        s.wad.clear();
+        return;
+    }
+    startGameProgram(form.host, *request, WindowStyle::NormalFocus, folderError, dosbox);
     switchOffOneShotOptions(form, Engine::Doom);
 }

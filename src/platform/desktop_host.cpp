@@ -40,6 +40,12 @@ bool DesktopHost::StartProgram(const QString& commandLine, WindowStyle style, QS
     return startProgram(commandLine, style, reason);
 }
 
+bool DesktopHost::StartWatched(const QString& program, const QStringList& arguments,
+                               std::function<void(const QString& output)> onEnded,
+                               QString* reason) {
+    return startWatchedProcess(program, arguments, std::move(onEnded), reason);
+}
+
 void DesktopHost::EndProgram() {
     QApplication::closeAllWindows();
     QCoreApplication::exit(0);

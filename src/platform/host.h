@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
+#include <functional>
 
 class LegacyStore;
 
@@ -27,6 +29,13 @@ class Host {
     virtual bool ChangeDrive(const QString& drive, QString* reason) = 0;
     virtual bool ChangeFolder(const QString& folder, QString* reason) = 0;
     virtual bool StartProgram(const QString& commandLine, WindowStyle style, QString* reason) = 0;
+    // Starts the program with these arguments (no shell, no splitting) in the current folder,
+    // without waiting for it; onEnded, when given, runs on the user-interface thread once it
+    // has ended, with the end of what it wrote to its output. Without onEnded the program is
+    // left entirely to itself.
+    virtual bool StartWatched(const QString& program, const QStringList& arguments,
+                              std::function<void(const QString& output)> onEnded,
+                              QString* reason) = 0;
     // Closes every window and ends the launcher.
     virtual void EndProgram() = 0;
 

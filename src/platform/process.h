@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 #include "platform/host.h"
 
@@ -17,3 +19,12 @@ bool changeFolder(const QString& folder, QString* reason);
 // trying successive blank-delimited prefixes; a name without a folder is looked for in the
 // current folder first, then on PATH.
 bool startProgram(const QString& commandLine, WindowStyle style, QString* reason);
+
+// Starts program with arguments in the current folder and returns at once. onEnded, when
+// given, runs on the thread of the application's event loop once the program has ended, with
+// the last 64 KiB of what it wrote (its output also goes on to the launcher's own); the
+// program keeps running when the launcher ends first. Without onEnded it is started fully
+// detached. *pid, when asked for, gets the process id.
+bool startWatchedProcess(const QString& program, const QStringList& arguments,
+                         std::function<void(const QString& output)> onEnded, QString* reason,
+                         qint64* pid = nullptr);

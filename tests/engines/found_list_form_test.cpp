@@ -49,9 +49,11 @@ class FoundListFormTest : public FormTest {
     }
 
     // The user's DOS Doom II, chosen in the set-up lists and saved.
-    QString setUpDosDoom2() {
+    // A program of the classic name that starts natively (a DOS one would go through DOSBox,
+    // which these tests do not look at).
+    QString setUpClassicDoom2() {
         const QString game = makeDir("doom2 game");
-        putFile(game, "DOOM2.EXE", dosProgramBytes());
+        putFile(game, "DOOM2.EXE", "#!/bin/sh\n");
         EXPECT_TRUE(form->Dir2->setPath(game));
         form->File3->setCurrentRow(form->File3->indexOf("DOOM2.EXE"));
         form->btnsave->click();
@@ -127,7 +129,7 @@ TEST_F(FoundListFormTest, WithoutTheKeyEverythingIsAsBefore) {
     waitForSearch();
     ASSERT_EQ(form->lstfound->count(), 2);
     ASSERT_EQ(form->lstfound->currentRow(), -1) << "nothing chosen without the offer";
-    const QString game = setUpDosDoom2();
+    const QString game = setUpClassicDoom2();
     EXPECT_EQ(readFile(iniPath()), classicDoom2Section(game));
     EXPECT_EQ(host.messages.back().text,
               "You must now restart Tarvolin for settings to take effect.");
@@ -144,7 +146,7 @@ TEST_F(FoundListFormTest, LeavingTheChosenLinesFolderDropsItsDataFile) {
     form->optdoom2->click();
     waitForSearch();
     ASSERT_EQ(form->txtiwad->text(), wads + "/freedoom2.wad");
-    const QString game = setUpDosDoom2();
+    const QString game = setUpClassicDoom2();
     EXPECT_EQ(form->lstfound->currentRow(), -1);
     EXPECT_EQ(form->txtiwad->text(), "");
     EXPECT_EQ(readFile(iniPath()), classicDoom2Section(game));

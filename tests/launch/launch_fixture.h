@@ -14,11 +14,7 @@
 #include "support/fakegame_log.h"
 #include "support/form_fixture.h"
 #include "support/process_guards.h"
-
-// Readable failures: the text itself rather than its bytes.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/qstring_print.h"
 
 // The main window with one game set up in the settings file: its program in a game folder
 // and its level folder below the work folder.

@@ -59,6 +59,20 @@ bool FakeHost::StartProgram(const QString& commandLine, WindowStyle style, QStri
     return forReal ? startProgram(commandLine, style, reason) : true;
 }
 
+bool FakeHost::StartWatched(const QString& program, const QStringList& arguments,
+                            std::function<void(const QString& output)> onEnded, QString* reason) {
+    calls << "StartWatched " + program + u' ' + arguments.join(u' ');
+    if (!failStart.isEmpty()) {
+        *reason = failStart;
+        return false;
+    }
+    if (!forReal) return true;
+    qint64 pid = 0;
+    if (!startWatchedProcess(program, arguments, std::move(onEnded), reason, &pid)) return false;
+    watchedPids.push_back(pid);
+    return true;
+}
+
 void FakeHost::EndProgram() {
     calls << "EndProgram";
     ++endCount;

@@ -53,6 +53,7 @@ class FakeHost : public Host {
     std::vector<FileChoice> fileChoices;
     std::vector<Start> starts;
     std::vector<QUrl> opened;
+    std::vector<qint64> watchedPids;
     int endCount = 0;
 
     std::deque<Answer> answers;       // for Yes/No boxes
@@ -76,6 +77,10 @@ class FakeHost : public Host {
     bool ChangeDrive(const QString& drive, QString* reason) override;
     bool ChangeFolder(const QString& folder, QString* reason) override;
     bool StartProgram(const QString& commandLine, WindowStyle style, QString* reason) override;
+    // Recorded as "StartWatched <program> <arguments joined by blanks>"; with forReal the
+    // program really runs and its id goes to watchedPids.
+    bool StartWatched(const QString& program, const QStringList& arguments,
+                      std::function<void(const QString& output)> onEnded, QString* reason) override;
     void EndProgram() override;
     QString chooseOpenFile(const QString& title, const QString& filter) override;
     QString chooseSaveFile(const QString& title, const QString& filter) override;

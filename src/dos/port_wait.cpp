@@ -1,0 +1,115 @@
+#include "dos/port_wait.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QNetworkInterface>
+#include <QProgressDialog>
+#include <QTcpServer>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+// The kernel's state numbers: TCP_LISTEN, and TCP_CLOSE, which an unconnected UDP socket
+// shows.
+QByteArrayView serverState(Transport transport) {
+    return transport == Transport::Tcp ? QByteArrayView("0A") : QByteArrayView("07");
+}
+
+int localPort(const QByteArray& localAddress) {
+    const qsizetype colon = localAddress.lastIndexOf(':');
+    if (colon < 0) return -1;
+    bool ok = false;
+    const int port = localAddress.mid(colon + 1).toInt(&ok, 16);
+    return ok ? port : -1;
+}
+
+}  // namespace
+
+bool tableListsServer(const QByteArray& table, int port, Transport transport) {
+    const QList<QByteArray> rows = table.split('\n');
+    // The first row names the columns: "sl local_address rem_address st ...".
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        const QList<QByteArray> fields = rows[i].simplified().split(' ');
+        if (fields.size() < 4) continue;
+        if (localPort(fields[1]) == port && fields[3] == serverState(transport)) return true;
+    }
+    return false;
+}
+
+std::optional<bool> serverListening(int port, Transport transport) {
+    const QString base = transport == Transport::Tcp ? QStringLiteral("/proc/net/tcp")
+                                                     : QStringLiteral("/proc/net/udp");
+    bool readable = false;
+    for (const QString& name : {base, base + u'6'}) {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        readable = true;
+        if (tableListsServer(file.readAll(), port, transport)) return true;
+    }
+    if (!readable) return std::nullopt;
+    return false;
+}
+
+bool isThisMachine(const QString& host) {
+    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0) return true;
+    if (host.compare(QHostInfo::localHostName(), Qt::CaseInsensitive) == 0) return true;
+    const QHostAddress address(host);
+    if (address.isNull()) return false;
+    if (address.isLoopback()) return true;
+    const QList<QHostAddress> own = QNetworkInterface::allAddresses();
+    return std::any_of(own.begin(), own.end(),
+                       [&](const QHostAddress& a) { return a.isEqual(address); });
+}
+
+WaitOutcome waitForServer(int port, Transport transport, int limitMs, const QString& what) {
+    const std::optional<bool> now = serverListening(port, transport);
+    if (!now) return WaitOutcome::CanNotTell;
+    if (*now) return WaitOutcome::Ready;
+    // A second network start while one waits would stack waits inside each other.
+    static bool waiting = false;
+    if (waiting) return WaitOutcome::Cancelled;
+    waiting = true;
+
+    QProgressDialog dialog(what, QStringLiteral("Cancel"), 0, 0, QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Tarvolin"));
+    dialog.setWindowModality(Qt::WindowModal);
+    // A server that is there in a moment needs no dialog flashing up.
+    QTimer::singleShot(300, &dialog, [&dialog] { dialog.show(); });
+    QEventLoop loop;
+    QTimer poll;
+    QElapsedTimer clock;
+    WaitOutcome outcome = WaitOutcome::TimedOut;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (dialog.wasCanceled()) {
+            outcome = WaitOutcome::Cancelled;
+            loop.quit();
+        } else if (serverListening(port, transport).value_or(false)) {
+            outcome = WaitOutcome::Ready;
+            loop.quit();
+        } else if (clock.elapsed() >= limitMs) {
+            loop.quit();
+        }
+    });
+    QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] {
+        outcome = WaitOutcome::Cancelled;
+        loop.quit();
+    });
+    clock.start();
+    poll.start(100);
+    loop.exec();
+    waiting = false;
+    return outcome;
+}
+
+int freeTcpPort() {
+    QTcpServer server;
+    if (!server.listen(QHostAddress::Any, 0)) return 0;
+    const int port = server.serverPort();
+    server.close();
+    return port;
+}
