@@ -68,6 +68,10 @@ constexpr Growth kGrowth[] = {
     {.name = "Label18", .left = 0.5, .top = 1, .right = 1, .bottom = 1},
     {.name = "txtiwad", .left = 0.5, .top = 1, .right = 1, .bottom = 1},
     {.name = "btniwad", .left = 1, .top = 1, .right = 1, .bottom = 1},
+    {.name = "Label19", .top = 1, .bottom = 1},
+    {.name = "txtdosbox", .top = 1, .right = 0.5, .bottom = 1},
+    {.name = "btndosbox", .left = 0.5, .top = 1, .right = 0.5, .bottom = 1},
+    {.name = "chkdosboxconf", .left = 0.5, .top = 1, .right = 1, .bottom = 1},
     // "About"
     {.name = "Label5", .right = 1, .bottom = 1},
     {.name = "btngocorvane", .top = 1, .right = 1, .bottom = 1},

@@ -6,7 +6,7 @@
 #include <QSet>
 #include <deque>
 
-#include "engines/dos_program.h"
+#include "dos/program_kind.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ bool findDosGamesIn(const QString& folder, Seen& fileSeen, Findings& out) {
     for (const QString& name : QDir(folder).entryList(QDir::Files)) {
         const DosGame* game = dosGameByFileName(name);
         const QString path = folder + u'/' + name;
-        if (!game || !isDosProgram(path) || !fileSeen.firstTime(path)) continue;
+        if (!game || !isDosKind(readProgramKind(path)) || !fileSeen.firstTime(path)) continue;
         out.programs.push_back({path, nullptr, game});
         found = true;
     }

@@ -14,7 +14,7 @@
 
 namespace {
 void showPlannedLine(frmd2fe& form) {
-    const QString line = plannedStartLine(form);
+    const QString line = shownStartLine(form);
     if (form.txtcmdline->text() != line) {
         form.txtcmdline->setText(line);
         form.txtcmdline->setCursorPosition(0);

@@ -4,9 +4,11 @@
 #include <QLineEdit>
 
 #include "app/frmd2fe.h"
+#include "dos/dos_start.h"
 #include "launch/doom_launch.h"
 #include "launch/launch_lines.h"
 #include "launch/level_browser.h"
+#include "platform/command_line.h"
 
 QString plannedWadList(const frmd2fe& form) {
     // wad is empty between launches; whatever it holds goes in front, as the run has it.
@@ -43,4 +45,20 @@ QString plannedStartLine(const frmd2fe& form) {
     // The Doom-engine run also wants the game's folder.
     if (s.gamedir.isEmpty()) return {};
     return doomStartLine(form, plannedWadList(form));
+}
+
+QString shownStartLine(frmd2fe& form) {
+    const QString line = plannedStartLine(form);
+    LauncherState& s = form.state;
+    if (line.isEmpty() || s.gamedir.isEmpty()) return line;
+    // The runs' own choice: the Doom-engine games read response files, the Build ones do not.
+    const LongTail longTail = s.gametype.isEmpty() ? LongTail::ResponseFile : LongTail::Refuse;
+    const DosStartPlan plan =
+        planGameStart({.commandLine = line, .longTail = longTail, .network = {}}, s.gamedir,
+                      readDosboxSettings(s));
+    if (!plan.dos) return line;
+    if (!plan.error.isEmpty())
+        return line + QStringLiteral("  [") + plan.error.section(u'\n', 0, 0) + u']';
+    return joinArguments(QStringList{plan.dosbox} + plan.dosboxArguments) +
+           QStringLiteral("  [in DOSBox: ") + plan.dosLine + u']';
 }

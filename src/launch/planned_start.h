@@ -24,3 +24,10 @@ QString responseStartLine(const frmd2fe& form, const QString& fileName);
 // that press would start nothing (no game chosen). A Load Savegame box ticked without a slot
 // shows the switch alone: the run asks for the slot when it starts.
 QString plannedStartLine(const frmd2fe& form);
+
+// What the command-line view shows: the line plannedStartLine gives, or, for a DOS program, the
+// DOSBox line that runs it and, in brackets, the DOS line it runs (its paths as DOS paths).
+// Where the DOS program can not be started (no DOSBox, a line too long for DOS) the line is
+// followed by the reason. Reads the settings file and the program's first bytes, and writes
+// nothing.
+QString shownStartLine(frmd2fe& form);

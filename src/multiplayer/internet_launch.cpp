@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/frmd2fe.h"
-#include "engines/dos_program.h"
+#include "dos/program_kind.h"
 #include "engines/engine_table.h"
 #include "engines/internet_switches.h"
 #include "launch/doom_launch.h"
@@ -49,7 +49,7 @@ const EngineKind* engineOf(const QString& program) {
 std::optional<NetFamily> internetFamily(frmd2fe& form) {
     const QString program = programFile(form);
     const QString shown = QDir::toNativeSeparators(program);
-    if (isDosProgram(program)) {
+    if (isDosKind(readProgramKind(program))) {
         tell(form, QStringLiteral("%1 is a DOS program: DOS games play over the network through "
                                   "IPX, Already, Answer or Dial. %2")
                        .arg(shown, internetFamiliesText()));

@@ -1,4 +1,6 @@
 // From the main window: a DOS game set up like any other, started through the real DOSBox.
+#include <QLineEdit>
+
 #include "dos/dosbox_fixture.h"
 #include "launch/launch_fixture.h"
 #include "settings/settings_file.h"
@@ -43,6 +45,29 @@ TEST_F(DosboxFormTest, RunHandsTheDosProgramALevelFromOutsideItsFolderAsADosPath
     EXPECT_EQ(got[1], "FILE D:\\FINALMAP.WAD OK [PWAD of the pack]");
     // The WAD list's own box only: no failure, no error level.
     EXPECT_EQ(host.messages.size(), 1u) << host.messageTexts().join('\n').toStdString();
+}
+
+// The line below the controls names what really runs: DOSBox with its configuration, and in
+// brackets the DOS line, whose tail is the one the DOS program received.
+TEST_F(DosboxFormTest, TheCommandLineViewShowsTheDosboxLineAndTheDosLineThatRun) {
+    frmd2fe& f = chooseGame("doom2", {"Final Map Pack.wad"}, "My Long Level Folder");
+    installDosGame();
+    writeFile(levels + "/Final Map Pack.wad", "PWAD of the pack");
+    selectLevels({"Final Map Pack.wad"});
+    f.txtskill->setText("4");
+    const QString shown = f.txtcmdline->text();
+    const qsizetype bracket = shown.indexOf("  [in DOSBox: C:\\");
+    ASSERT_GT(bracket, 0) << shown.toStdString();
+
+    f.btnrun->click();
+    DosboxEnvironment::waitForEnds(host);
+    const QStringList got = dump();
+    ASSERT_FALSE(got.isEmpty());
+    const QString tail = got[0].mid(1, got[0].size() - 2);
+    EXPECT_TRUE(shown.endsWith(tail + "]")) << shown.toStdString() << "\n" << tail.toStdString();
+    EXPECT_TRUE(host.calls.contains("StartWatched " + shown.left(bracket)))
+        << shown.toStdString() << "\n"
+        << host.calls.join('\n').toStdString();
 }
 
 TEST_F(DosboxFormTest, ASavedResponseFileRunsWithItsPathsTranslated) {
