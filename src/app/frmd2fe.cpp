@@ -379,25 +379,27 @@ void frmd2fe::buildSetupTab(QWidget* page) {
     txtfindwads = textBox(page, "txtfindwads", "Text1", "Level list", 2160, 3720, 1935, 285);
     txtfindwads->hide();
     Label17 = label(page, "Label17", "Found on this computer:", 2160, 2880, 1935, 255);
-    lstfound = placeControl<QListWidget>(page, "lstfound", 2160, 3120, 1935, 855);
+    lstfound = placeControl<QListWidget>(page, "lstfound", 2160, 3120, 1935, 480);
     lstfound->setAccessibleName("Found on this computer:");
     Label17->setBuddy(lstfound);
-    Label18 = label(page, "Label18", "Data file:", 2160, 4020, 1935, 255);
-    txtiwad = textBox(page, "txtiwad", "", "Data file:", 2160, 4260, 1515, 285);
+    Label18 = label(page, "Label18", "Data file:", 2160, 3645, 1935, 255);
+    txtiwad = textBox(page, "txtiwad", "", "Data file:", 2160, 3885, 1515, 285);
     Label18->setBuddy(txtiwad);
     // A browse button, as small as its three dots.
-    btniwad = placeControl<QToolButton>(page, "btniwad", 3720, 4260, 375, 285);
+    btniwad = placeControl<QToolButton>(page, "btniwad", 3720, 3885, 375, 285);
     btniwad->setText("...");
     btniwad->setAccessibleName("Choose the data file");
-    // Where DOS games are run, along the tab's last row: the DOSBox program (empty: looked
-    // for) and its settings.
-    Label19 = label(page, "Label19", "DOSBox:", 120, 4605, 555, 255);
-    txtdosbox = textBox(page, "txtdosbox", "", "DOSBox:", 720, 4560, 1095, 285);
-    txtdosbox->setPlaceholderText("found on PATH");
+    // Where DOS games are run: the DOSBox program (empty: looked for on PATH) below the
+    // program list, and whether the user's own DOSBox settings are used, in two lines as the
+    // column is narrow.
+    chkdosboxconf = check(page, "chkdosboxconf", "Use my DOSBox\nsettings", 2160, 4215, 1935, 435);
+    chkdosboxconf->setAccessibleName("Use my DOSBox settings");
+    Label19 = label(page, "Label19", "DOSBox:", 120, 4605, 660, 255);
+    txtdosbox = textBox(page, "txtdosbox", "", "DOSBox:", 795, 4560, 840, 285);
+    txtdosbox->setPlaceholderText("on PATH");
     Label19->setBuddy(txtdosbox);
-    btndosbox = button(page, "btndosbox", "...", 1860, 4560, 375, 285);
+    btndosbox = button(page, "btndosbox", "...", 1680, 4560, 375, 285);
     btndosbox->setAccessibleName("Browse for DOSBox");
-    chkdosboxconf = check(page, "chkdosboxconf", "Use my DOSBox settings", 2280, 4575, 1815, 255);
 }
 
 void frmd2fe::buildAboutTab(QWidget* page) {
