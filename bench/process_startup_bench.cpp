@@ -35,10 +35,11 @@ struct Setup {
     QString emptyFolder;  // where the window starts without any files around
     QString stampFile;    // the started game writes its first moment here
     QString level;        // the file handed over
+    QString cache;        // the launcher's cache folder (its splash picture)
 };
 
 QStringList environmentFor(const Setup& s) {
-    return {"DISPLAY=" + s.display, "STAMP_FILE=" + s.stampFile};
+    return {"DISPLAY=" + s.display, "STAMP_FILE=" + s.stampFile, "XDG_CACHE_HOME=" + s.cache};
 }
 
 // exec to the launcher's main window (or the floor's only window) mapped, in ms, with the
@@ -173,6 +174,7 @@ int main(int argc, char** argv) {
     s.emptyFolder = work.filePath("empty");
     s.stampFile = work.filePath("stamp");
     s.level = work.filePath("e1.wad");
+    s.cache = work.filePath("cache");
     QDir().mkpath(s.emptyFolder);
     QDir().mkpath(work.filePath("program"));
     s.launcher = work.filePath("program/tarvolin");

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QStandardPaths>
 #include <cstdio>
 #include <memory>
 
@@ -41,13 +42,18 @@ int main(int argc, char** argv) {
     DesktopHost host(arguments);
 
     std::unique_ptr<frmd2fe> form;
-    frmSplash splash(host, [&] {
-        // Handing a level file over never shows the main window, so it is not built.
-        if (!arguments.isEmpty()) return runPassThrough(host);
-        form = std::make_unique<frmd2fe>(host);
-        host.setDialogParent(form.get());
-        if (form->Form_Load()) form->show();
-    });
+    // The splash is drawn once and then shown from its picture in the user's cache folder.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    frmSplash splash(
+        host,
+        [&] {
+            // Handing a level file over never shows the main window, so it is not built.
+            if (!arguments.isEmpty()) return runPassThrough(host);
+            form = std::make_unique<frmd2fe>(host);
+            host.setDialogParent(form.get());
+            if (form->Form_Load()) form->show();
+        },
+        nullptr, pictures);
     splash.Form_Load();
     splash.show();
     splash.setFocus();
