@@ -8,7 +8,8 @@
 //     two sizes to show the growth;
 //   - peak memory with the window idle, same floor window.
 // The splash's deliberate wait (thirty ticks of 10 ms) is left out of the launcher's times:
-// the time between the splash being mapped and unmapped is subtracted.
+// the time between the splash being mapped and unmapped is subtracted. What the launcher does
+// while the splash stands is hidden from the user by the wait, and so is not counted either.
 // Options: --rounds N (at least 9 is meaningful), --files N (the big folder), --quick (no
 // callgrind row), --launcher PATH (another build of the launcher, to compare).
 #include <QCoreApplication>

@@ -94,7 +94,16 @@ void greyLabel(QLabel* lbl) {
     lbl->setAutoFillBackground(true);
 }
 
+QFont windowFont() { return classicFont("MS Sans Serif", QFont::SansSerif, 8.25); }
+QFont programBoxFont() { return classicFont("MS Serif", QFont::Serif, 6.75); }
+
 }  // namespace
+
+void frmd2fe::prepareFonts() {
+    // Measuring a caption loads the font and its shaping.
+    for (const QFont& f : {windowFont(), programBoxFont()})
+        QFontMetrics(f).horizontalAdvance(QStringLiteral("Run Doom]["));
+}
 
 frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Common(h) {
     setObjectName("frmd2fe");
@@ -103,7 +112,7 @@ frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Commo
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose);
     // The classic 8-point sans serif the places were drawn for, or the closest one at hand.
-    setFont(classicFont("MS Sans Serif", QFont::SansSerif, 8.25));
+    setFont(windowFont());
 
     auto* windowSurface = new WindowSurface(this);
     surface = windowSurface;
@@ -275,7 +284,7 @@ void frmd2fe::buildOtherOptions() {
     Label13 = label(fammisc, "Label13", "EXE:", 120, 2760, 375, 255);
     txtexe = textBox(fammisc, "txtexe", "", "EXE:", 120, 3000, 2055, 285);
     Label13->setBuddy(txtexe);
-    txtexe->setFont(classicFont("MS Serif", QFont::Serif, 6.75));
+    txtexe->setFont(programBoxFont());
 }
 
 void frmd2fe::buildLevelTab(QWidget* page) {

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     splash.Form_Load();
     splash.show();
     splash.setFocus();
+    // The main window's fonts load while the splash stands, once it is drawn.
+    if (arguments.isEmpty()) QTimer::singleShot(20, &splash, [] { frmd2fe::prepareFonts(); });
     const int code = app.exec();
     host.setDialogParent(nullptr);
     return code;
