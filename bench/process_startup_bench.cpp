@@ -64,7 +64,11 @@ std::optional<double> windowMapped(WindowEvents& events, const Setup& s, const Q
             break;
         }
     }
-    if (peakKib) child.waitUntilIdle(200, 5000);
+    if (!result)
+        std::fprintf(stderr, "%s: no window seen (splash %s, gone %s)\n", qPrintable(argv[0]),
+                     shown ? "mapped" : "not mapped", gone ? "yes" : "no");
+    // Shorter than the credit line's 100 ms step.
+    if (peakKib) child.waitUntilIdle(50, 5000);
     child.reap(true);
     if (peakKib) *peakKib = child.peakKib;
     return result;

@@ -38,7 +38,6 @@ int main(int argc, char** argv) {
 
     QApplication app(qtArgc, argv);
     app.setApplicationName("tarvolin");
-    app.setWindowIcon(programIcon());
     app.setDesktopFileName("tarvolin");
     DesktopHost host(arguments);
 
@@ -58,8 +57,13 @@ int main(int argc, char** argv) {
     splash.Form_Load();
     splash.show();
     splash.setFocus();
-    // The main window's fonts load while the splash stands, once it is drawn.
-    if (arguments.isEmpty()) QTimer::singleShot(20, &splash, [] { frmd2fe::prepareFonts(); });
+    // What only the main window needs is made while the splash stands, once it is drawn: a
+    // level file handed over never needs it.
+    if (arguments.isEmpty())
+        QTimer::singleShot(20, &splash, [&app] {
+            app.setWindowIcon(programIcon());
+            frmd2fe::prepareFonts();
+        });
     const int code = app.exec();
     host.setDialogParent(nullptr);
     return code;
