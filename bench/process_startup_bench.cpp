@@ -36,11 +36,10 @@ struct Setup {
     QString emptyFolder;  // where the window starts without any files around
     QString stampFile;    // the started game writes its first moment here
     QString level;        // the file handed over
-    QString cache;        // the launcher's cache folder (its splash picture)
 };
 
 QStringList environmentFor(const Setup& s) {
-    return {"DISPLAY=" + s.display, "STAMP_FILE=" + s.stampFile, "XDG_CACHE_HOME=" + s.cache};
+    return {"DISPLAY=" + s.display, "STAMP_FILE=" + s.stampFile};
 }
 
 // exec to the launcher's main window (or the floor's only window) mapped, in ms, with the
@@ -179,7 +178,6 @@ int main(int argc, char** argv) {
     s.emptyFolder = work.filePath("empty");
     s.stampFile = work.filePath("stamp");
     s.level = work.filePath("e1.wad");
-    s.cache = work.filePath("cache");
     QDir().mkpath(s.emptyFolder);
     QDir().mkpath(work.filePath("program"));
     s.launcher = work.filePath("program/tarvolin");
@@ -199,7 +197,9 @@ int main(int argc, char** argv) {
     const QStringList passThrough = {s.launcher, s.level};
     const QStringList floorStart = {FLOOR_START_PATH, STAMP_GAME_PATH, "-file", s.level};
 
-    // Warm the caches (fonts, libraries, the folders) before anything counts.
+    // Warm the caches (fonts, libraries, the folders, the launcher's splash picture in the
+    // user's cache folder, as after its first start) before anything counts. The cache folder
+    // is the user's own: another one would leave the font configuration without its cache.
     windowMapped(events, s, launcher, big, true);
     windowMapped(events, s, bare, s.emptyFolder, false);
     listFolder(s, big);

@@ -217,10 +217,19 @@ void frmd2fe::ensureTab(int index) {
     if (built_[index] || !SSTab1) return;
     built_[index] = true;
     QWidget* page = SSTab1->widget(index);
-    using Build = void (frmd2fe::*)(QWidget*);
-    const Build builders[] = {&frmd2fe::buildLevelTab, &frmd2fe::buildMultiplayerTab,
-                              &frmd2fe::buildSetupTab, &frmd2fe::buildAboutTab};
-    (this->*builders[index])(page);
+    switch (index) {
+        case kMultiplayerTab:
+            buildMultiplayerTab(page);
+            break;
+        case kSetupTab:
+            buildSetupTab(page);
+            break;
+        case kAboutTab:
+            buildAboutTab(page);
+            break;
+        default:
+            buildLevelTab(page);
+    }
     fitPageBelowTabs(page);
     fitCaptions(page);
     const std::vector<std::function<void()>> waiting = std::move(whenBuilt_[index]);
