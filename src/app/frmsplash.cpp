@@ -101,6 +101,9 @@ class SplashLabel : public QLabel {
         }
     }
 
+    // Once the splash is gone its states are only memory.
+    void dropPicture() { states_.clear(); }
+
   protected:
     void paintEvent(QPaintEvent* event) override {
         if (!pictured_) return QLabel::paintEvent(event);
@@ -224,6 +227,7 @@ void frmSplash::Timer1_Timer() {
     if (a_ == kLastTick) {
         Timer1->stop();
         if (!picture_ && !picturePath_.isEmpty()) keepPicture();
+        if (picture_) dropPicture();
         // The main window must be open before the splash goes, or the program would end with
         // its last window.
         setAttribute(Qt::WA_QuitOnClose, false);
@@ -258,14 +262,15 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
 bool frmSplash::shownFromPicture() const { return picture_.has_value(); }
 
 void frmSplash::showPicture() {
-    QPixmap panel = QPixmap::fromImage(picture_->panel);
+    QPixmap panel = QPixmap::fromImage(std::move(picture_->panel));
     panel.setDevicePixelRatio(devicePixelRatioF());
     QPalette p = Frame1->palette();
     p.setBrush(QPalette::Window, panel);
     Frame1->setPalette(p);
     for (QLabel* l : {imgLogo, lblVersion, Label3, lblWarning})
         static_cast<SplashLabel*>(l)->showFromPicture();
-    static_cast<SplashLabel*>(Label2)->showFromPicture(picture_->loading, kLoadingStates);
+    static_cast<SplashLabel*>(Label2)->showFromPicture(std::move(picture_->loading),
+                                                       kLoadingStates);
 }
 
 // Drawn here once, the splash is kept as a picture for the next start: the panel, and the
@@ -285,4 +290,12 @@ void frmSplash::keepPicture() {
     p.versionSize = lblVersion->size();
     p.creditPoints = Label3->font().pointSizeF();
     writeSplashPicture(picturePath_, p);
+}
+
+// The splash stays in memory while the program runs; its picture need not.
+void frmSplash::dropPicture() {
+    QPalette p = Frame1->palette();
+    p.setBrush(QPalette::Window, QColor(0x00, 0x00, 0x80));
+    Frame1->setPalette(p);
+    static_cast<SplashLabel*>(Label2)->dropPicture();
 }

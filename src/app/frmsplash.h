@@ -42,6 +42,7 @@ class frmSplash : public QWidget {
   private:
     void showPicture();
     void keepPicture();
+    void dropPicture();
 
     Host& host_;
     QString picturePath_;
