@@ -8,7 +8,8 @@
 //     two sizes to show the growth;
 //   - peak memory with the window idle, same floor window.
 // The splash's deliberate wait (thirty ticks of 10 ms) is left out of the launcher's times:
-// the time between the splash being mapped and unmapped is subtracted.
+// the time between the splash being mapped and unmapped is subtracted. What the launcher does
+// while the splash stands is hidden from the user by the wait, and so is not counted either.
 // Options: --rounds N (at least 9 is meaningful), --files N (the big folder), --quick (no
 // callgrind row), --launcher PATH (another build of the launcher, to compare).
 #include <QCoreApplication>
@@ -62,7 +63,11 @@ std::optional<double> windowMapped(WindowEvents& events, const Setup& s, const Q
             break;
         }
     }
-    if (peakKib) child.waitUntilIdle(200, 5000);
+    if (!result)
+        std::fprintf(stderr, "%s: no window seen (splash %s, gone %s)\n", qPrintable(argv[0]),
+                     shown ? "mapped" : "not mapped", gone ? "yes" : "no");
+    // Shorter than the credit line's 100 ms step.
+    if (peakKib) child.waitUntilIdle(50, 5000);
     child.reap(true);
     if (peakKib) *peakKib = child.peakKib;
     return result;
@@ -192,7 +197,9 @@ int main(int argc, char** argv) {
     const QStringList passThrough = {s.launcher, s.level};
     const QStringList floorStart = {FLOOR_START_PATH, STAMP_GAME_PATH, "-file", s.level};
 
-    // Warm the caches (fonts, libraries, the folders) before anything counts.
+    // Warm the caches (fonts, libraries, the folders, the launcher's splash picture in the
+    // user's cache folder, as after its first start) before anything counts. The cache folder
+    // is the user's own: another one would leave the font configuration without its cache.
     windowMapped(events, s, launcher, big, true);
     windowMapped(events, s, bare, s.emptyFolder, false);
     listFolder(s, big);

@@ -1,6 +1,7 @@
 #include "app/caption_fitting.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QLabel>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -51,9 +52,17 @@ void fitCaption(QWidget* w) {
 // them to its own wider margins.
 class SnugTabBar : public QTabBar {
   protected:
+    // The tabs are laid out many times while the window is built; every tab has the height
+    // of the style's tab for the bar's font, so that is asked once per font.
     QSize tabSizeHint(int index) const override {
-        return {fontMetrics().horizontalAdvance(tabText(index)) + 12,
-                QTabBar::tabSizeHint(index).height()};
+        if (tabHeight_ < 0) tabHeight_ = QTabBar::tabSizeHint(index).height();
+        return {fontMetrics().horizontalAdvance(tabText(index)) + 12, tabHeight_};
+    }
+
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            tabHeight_ = -1;
+        QTabBar::changeEvent(event);
     }
 
     void paintEvent(QPaintEvent*) override {
@@ -70,6 +79,9 @@ class SnugTabBar : public QTabBar {
             p.drawText(opt.rect, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
         }
     }
+
+  private:
+    mutable int tabHeight_ = -1;
 };
 }  // namespace
 

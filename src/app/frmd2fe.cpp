@@ -100,7 +100,16 @@ void greyLabel(QLabel* lbl) {
     lbl->setAutoFillBackground(true);
 }
 
+QFont windowFont() { return classicFont("MS Sans Serif", QFont::SansSerif, 8.25); }
+QFont programBoxFont() { return classicFont("MS Serif", QFont::Serif, 6.75); }
+
 }  // namespace
+
+void frmd2fe::prepareFonts() {
+    // Measuring a caption loads the font and its shaping.
+    for (const QFont& f : {windowFont(), programBoxFont()})
+        QFontMetrics(f).horizontalAdvance(QStringLiteral("Run Doom]["));
+}
 
 frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Common(h) {
     setObjectName("frmd2fe");
@@ -109,7 +118,7 @@ frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Commo
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose);
     // The classic 8-point sans serif the places were drawn for, or the closest one at hand.
-    setFont(classicFont("MS Sans Serif", QFont::SansSerif, 8.25));
+    setFont(windowFont());
 
     auto* windowSurface = new WindowSurface(this);
     surface = windowSurface;
@@ -223,10 +232,19 @@ void frmd2fe::ensureTab(int index) {
     if (built_[index] || !SSTab1) return;
     built_[index] = true;
     QWidget* page = SSTab1->widget(index);
-    using Build = void (frmd2fe::*)(QWidget*);
-    const Build builders[] = {&frmd2fe::buildLevelTab, &frmd2fe::buildMultiplayerTab,
-                              &frmd2fe::buildSetupTab, &frmd2fe::buildAboutTab};
-    (this->*builders[index])(page);
+    switch (index) {
+        case kMultiplayerTab:
+            buildMultiplayerTab(page);
+            break;
+        case kSetupTab:
+            buildSetupTab(page);
+            break;
+        case kAboutTab:
+            buildAboutTab(page);
+            break;
+        default:
+            buildLevelTab(page);
+    }
     fitPageBelowTabs(page);
     fitCaptions(page);
     const std::vector<std::function<void()>> waiting = std::move(whenBuilt_[index]);
@@ -290,7 +308,7 @@ void frmd2fe::buildOtherOptions() {
     Label13 = label(fammisc, "Label13", "EXE:", 120, 2760, 375, 255);
     txtexe = textBox(fammisc, "txtexe", "", "EXE:", 120, 3000, 2055, 285);
     Label13->setBuddy(txtexe);
-    txtexe->setFont(classicFont("MS Serif", QFont::Serif, 6.75));
+    txtexe->setFont(programBoxFont());
 }
 
 void frmd2fe::buildLevelTab(QWidget* page) {

@@ -57,6 +57,10 @@ class frmd2fe : public QMainWindow, public TabBuilder {
     // launcher handed its argument to the default game and ended.
     bool Form_Load();
 
+    // Loads the fonts the window is drawn with, so that the program can do it while the splash
+    // stands rather than when the window opens.
+    static void prepareFonts();
+
     // Builds the tab's controls unless they are built; then runs what waited for them.
     void ensureTab(int index) override;
     // Runs the action once the tab is built: at once when it is.

@@ -10,9 +10,11 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "app/centering.h"
 #include "app/font_families.h"
+#include "app/splash_picture.h"
 #include "app/twips.h"
 
 namespace {
@@ -80,9 +82,58 @@ void fitFont(QLabel* label) {
         f.setPointSizeF(f.pointSizeF() - 0.5);
     label->setFont(f);
 }
+
+// A label of the splash. Shown from the kept picture, it draws nothing of its own, or, for
+// the "LOADING" line, the state of the picture that has as many dots as its text.
+class SplashLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+    void showFromPicture(QImage states = {}, int stateCount = 0) {
+        pictured_ = true;
+        setAutoFillBackground(false);
+        const qreal scale = devicePixelRatioF();
+        for (int i = 0; i < stateCount; ++i) {
+            const int h = states.height() / stateCount;
+            QPixmap state = QPixmap::fromImage(states.copy(0, i * h, states.width(), h));
+            state.setDevicePixelRatio(scale);
+            states_.push_back(state);
+        }
+    }
+
+    // Once the splash is gone its states are only memory.
+    void dropPicture() { states_.clear(); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!pictured_) return QLabel::paintEvent(event);
+        if (states_.empty()) return;
+        const int dots = int(text().size() - text().trimmed().remove('.').size());
+        QPainter(this).drawPixmap(0, 0, states_[std::clamp(dots, 0, int(states_.size()) - 1)]);
+    }
+
+  private:
+    bool pictured_ = false;
+    std::vector<QPixmap> states_;
+};
+
+constexpr int kLoadingStates = kLastTick / 10 + 1;
+const char kLoading[] = "LOADING";
+
+// Everything the picture shows that could change between versions of the program.
+QString pictureTexts(const frmSplash& s) {
+    QStringList texts;
+    for (const QLabel* l : {s.lblVersion, s.Label3, s.Label2, s.lblWarning})
+        texts << l->objectName() + ':' + l->text() + ':' + l->font().toString() +
+                     QString::number(l->x()) + ',' + QString::number(l->y());
+    return texts.join('|');
+}
+
+QSize pixels(QSize size, qreal scale) { return (QSizeF(size) * scale).toSize(); }
 }  // namespace
 
-frmSplash::frmSplash(Host& host, std::function<void()> openMain, QWidget* parent)
+frmSplash::frmSplash(Host& host, std::function<void()> openMain, QWidget* parent,
+                     const QString& pictureFolder)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
       host_(host),
       openMain_(std::move(openMain)) {
@@ -97,32 +148,66 @@ frmSplash::frmSplash(Host& host, std::function<void()> openMain, QWidget* parent
     colours(Frame1, Qt::white, navy);
     Frame1->installEventFilter(this);
 
-    imgLogo = placeControl<QLabel>(Frame1, "imgLogo", 840, -360, 5400, 2160);
-    imgLogo->setPixmap(drawLogo(imgLogo->size()));
+    imgLogo = placeControl<SplashLabel>(Frame1, "imgLogo", 840, -360, 5400, 2160);
+    lblVersion =
+        placeControl<SplashLabel>(Frame1, "lblVersion", 4920, 1800, 1500, 300, "Version 3.5");
+    Label3 = placeControl<SplashLabel>(Frame1, "Label3", 1440, 2520, 3975, 495,
+                                       "by the Tarvolin developers");
+    Label2 = placeControl<SplashLabel>(Frame1, "Label2", 1920, 3120, 3015, 255, kLoading);
+    lblWarning =
+        placeControl<SplashLabel>(Frame1, "lblWarning", 150, 3660, 6855, 195,
+                                  "Warning: I am not responisble for any thing this product does.");
 
-    lblVersion = placeControl<QLabel>(Frame1, "lblVersion", 4920, 1800, 1500, 300, "Version 3.5");
-    lblVersion->setFont(makeFont("Arial", 12, true));
+    // The fonts as asked for; which installed family stands in is only looked up when the
+    // splash is drawn here rather than shown from its picture.
+    const struct {
+        QLabel* label;
+        const char* family;
+        double points;
+        bool bold;
+    } fonts[] = {{lblVersion, "Arial", 12, true},
+                 {Label3, "Impact", 18, false},
+                 {Label2, "Arial", 9.75, true},
+                 {lblWarning, "Arial", 8.25, false}};
+    for (const auto& f : fonts) {
+        QFont font(f.family);
+        font.setStyleHint(QFont::SansSerif);
+        font.setPointSizeF(f.points);
+        font.setBold(f.bold);
+        f.label->setFont(font);
+    }
+    if (!pictureFolder.isEmpty()) {
+        picturePath_ = splashPicturePath(pictureFolder, pictureTexts(*this), devicePixelRatioF());
+        const QSize loading = pixels(Label2->size(), devicePixelRatioF());
+        picture_ = readSplashPicture(picturePath_, pixels(Frame1->size(), devicePixelRatioF()),
+                                     {loading.width(), loading.height() * kLoadingStates});
+    }
+    for (const auto& f : fonts)
+        if (!picture_) f.label->setFont(makeFont(f.family, f.points, f.bold));
+
+    if (!picture_) imgLogo->setPixmap(drawLogo(imgLogo->size()));
+
     colours(lblVersion, QColor(0x00, 0xFF, 0x00), std::nullopt);
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblVersion->adjustSize();
+    if (picture_)
+        lblVersion->resize(picture_->versionSize);
+    else
+        lblVersion->adjustSize();
 
-    Label3 =
-        placeControl<QLabel>(Frame1, "Label3", 1440, 2520, 3975, 495, "by the Tarvolin developers");
-    Label3->setFont(makeFont("Impact", 18, false));
     colours(Label3, Qt::white, navy);
     Label3->setAlignment(Qt::AlignCenter);
-    fitFont(Label3);
+    if (picture_) {
+        QFont f = Label3->font();
+        f.setPointSizeF(picture_->creditPoints);
+        Label3->setFont(f);
+    } else {
+        fitFont(Label3);
+    }
 
-    Label2 = placeControl<QLabel>(Frame1, "Label2", 1920, 3120, 3015, 255, "LOADING");
-    Label2->setFont(makeFont("Arial", 9.75, true));
     colours(Label2, QColor(0xFF, 0x00, 0x00), navy);
     Label2->setAlignment(Qt::AlignCenter);
-
-    lblWarning =
-        placeControl<QLabel>(Frame1, "lblWarning", 150, 3660, 6855, 195,
-                             "Warning: I am not responisble for any thing this product does.");
-    lblWarning->setFont(makeFont("Arial", 8.25, false));
     colours(lblWarning, QColor(0x00, 0xFF, 0x00), std::nullopt);
+    if (picture_) showPicture();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -141,6 +226,8 @@ void frmSplash::Timer1_Timer() {
     a_ += 10;
     if (a_ == kLastTick) {
         Timer1->stop();
+        if (!picture_ && !picturePath_.isEmpty()) keepPicture();
+        if (picture_) dropPicture();
         // The main window must be open before the splash goes, or the program would end with
         // its last window.
         setAttribute(Qt::WA_QuitOnClose, false);
@@ -170,4 +257,45 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool frmSplash::shownFromPicture() const { return picture_.has_value(); }
+
+void frmSplash::showPicture() {
+    QPixmap panel = QPixmap::fromImage(std::move(picture_->panel));
+    panel.setDevicePixelRatio(devicePixelRatioF());
+    QPalette p = Frame1->palette();
+    p.setBrush(QPalette::Window, panel);
+    Frame1->setPalette(p);
+    for (QLabel* l : {imgLogo, lblVersion, Label3, lblWarning})
+        static_cast<SplashLabel*>(l)->showFromPicture();
+    static_cast<SplashLabel*>(Label2)->showFromPicture(std::move(picture_->loading),
+                                                       kLoadingStates);
+}
+
+// Drawn here once, the splash is kept as a picture for the next start: the panel, and the
+// "LOADING" line with each number of dots. A picture that can not be kept is no fault.
+void frmSplash::keepPicture() {
+    SplashPicture p;
+    p.panel = Frame1->grab().toImage();
+    const QString shown = Label2->text();
+    for (int i = 0; i < kLoadingStates; ++i) {
+        Label2->setText(kLoading + QString(i, '.'));
+        const QImage state = Label2->grab().toImage();
+        if (p.loading.isNull())
+            p.loading = QImage(state.width(), state.height() * kLoadingStates, state.format());
+        QPainter(&p.loading).drawImage(0, i * state.height(), state);
+    }
+    Label2->setText(shown);
+    p.versionSize = lblVersion->size();
+    p.creditPoints = Label3->font().pointSizeF();
+    writeSplashPicture(picturePath_, p);
+}
+
+// The splash stays in memory while the program runs; its picture need not.
+void frmSplash::dropPicture() {
+    QPalette p = Frame1->palette();
+    p.setBrush(QPalette::Window, QColor(0x00, 0x00, 0x80));
+    Frame1->setPalette(p);
+    static_cast<SplashLabel*>(Label2)->dropPicture();
 }

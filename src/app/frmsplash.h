@@ -2,6 +2,9 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
+
+#include "app/splash_picture.h"
 
 class QFrame;
 class QLabel;
@@ -13,12 +16,16 @@ class Host;
 class frmSplash : public QWidget {
     Q_OBJECT
   public:
-    // openMain runs once, on the thirtieth tick, after the splash has closed.
-    frmSplash(Host& host, std::function<void()> openMain, QWidget* parent = nullptr);
+    // openMain runs once, on the thirtieth tick, after the splash has closed. With a picture
+    // folder, the splash is shown from the picture kept there, or drawn and kept there for
+    // the next start.
+    frmSplash(Host& host, std::function<void()> openMain, QWidget* parent = nullptr,
+              const QString& pictureFolder = {});
 
     void Form_Load();
     void Timer1_Timer();
     int ticks() const { return a_; }
+    bool shownFromPicture() const;
 
     QTimer* Timer1;
     QFrame* Frame1;
@@ -33,7 +40,13 @@ class frmSplash : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void showPicture();
+    void keepPicture();
+    void dropPicture();
+
     Host& host_;
+    QString picturePath_;
+    std::optional<SplashPicture> picture_;
     std::function<void()> openMain_;
     int a_ = 0;
 };

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -36,21 +38,32 @@ int main(int argc, char** argv) {
 
     QApplication app(qtArgc, argv);
     app.setApplicationName("tarvolin");
-    app.setWindowIcon(programIcon());
     app.setDesktopFileName("tarvolin");
     DesktopHost host(arguments);
 
     std::unique_ptr<frmd2fe> form;
-    frmSplash splash(host, [&] {
-        // Handing a level file over never shows the main window, so it is not built.
-        if (!arguments.isEmpty()) return runPassThrough(host);
-        form = std::make_unique<frmd2fe>(host);
-        host.setDialogParent(form.get());
-        if (form->Form_Load()) form->show();
-    });
+    // The splash is drawn once and then shown from its picture in the user's cache folder.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    frmSplash splash(
+        host,
+        [&] {
+            // Handing a level file over never shows the main window, so it is not built.
+            if (!arguments.isEmpty()) return runPassThrough(host);
+            form = std::make_unique<frmd2fe>(host);
+            host.setDialogParent(form.get());
+            if (form->Form_Load()) form->show();
+        },
+        nullptr, pictures);
     splash.Form_Load();
     splash.show();
     splash.setFocus();
+    // What only the main window needs is made while the splash stands, once it is drawn: a
+    // level file handed over never needs it.
+    if (arguments.isEmpty())
+        QTimer::singleShot(20, &splash, [&app] {
+            app.setWindowIcon(programIcon());
+            frmd2fe::prepareFonts();
+        });
     const int code = app.exec();
     host.setDialogParent(nullptr);
     return code;

@@ -45,6 +45,6 @@ QPixmap drawIcon(int size) {
 
 QIcon programIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(drawIcon(size));
+    for (int size : {16, 32, 48, 64}) icon.addPixmap(drawIcon(size));
     return icon;
 }

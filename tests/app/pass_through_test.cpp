@@ -71,6 +71,7 @@ class PassThroughTest : public ::testing::Test {
     Ended runToEnd(const QStringList& args, QProcessEnvironment env) {
         QProcess p;
         env.insert("FAKEGAME_LOG", log);
+        env.insert("XDG_CACHE_HOME", root.filePath("cache"));
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(root.path());
         p.start(programDir + "/tarvolin", args);
@@ -85,6 +86,7 @@ class PassThroughTest : public ::testing::Test {
         QProcess p;
         QProcessEnvironment env = offscreen();
         env.insert("FAKEGAME_LOG", log);
+        env.insert("XDG_CACHE_HOME", root.filePath("cache"));
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(root.path());
         p.start(programDir + "/tarvolin", args);

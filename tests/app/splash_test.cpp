@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "app/frmsplash.h"
@@ -92,3 +95,55 @@ TEST_F(SplashTest, AClickOnTheBarePanelEndsItOneOnALabelDoesNot) {
     EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(opened, 0);
 }
+
+namespace {
+// Drawn once, the splash is kept as a picture; shown from it, it looks the same in every state
+// of its "LOADING" line, and its labels keep their texts, places and fonts.
+TEST(SplashPictureTest, ShownFromItsPictureItLooksAsDrawn) {
+    QTemporaryDir cache;
+    FakeHost host;
+    frmSplash drawn(host, {}, nullptr, cache.path());
+    drawn.Form_Load();
+    EXPECT_FALSE(drawn.shownFromPicture());
+    for (int i = 0; i < 30; ++i) drawn.Timer1_Timer();
+    ASSERT_EQ(QDir(cache.path()).entryList({"splash-*"}, QDir::Files).size(), 1);
+
+    frmSplash shown(host, {}, nullptr, cache.path());
+    shown.Form_Load();
+    ASSERT_TRUE(shown.shownFromPicture());
+    for (int dots : {0, 1, 17, 30}) {
+        const QString text = "LOADING" + QString(dots, '.');
+        drawn.Label2->setText(text);
+        shown.Label2->setText(text);
+        EXPECT_EQ(drawn.grab().toImage(), shown.grab().toImage()) << dots;
+    }
+    for (const auto& [a, b] : {std::pair{drawn.lblVersion, shown.lblVersion},
+                               {drawn.Label3, shown.Label3},
+                               {drawn.lblWarning, shown.lblWarning}}) {
+        EXPECT_EQ(a->text(), b->text());
+        EXPECT_EQ(a->geometry(), b->geometry()) << a->objectName().toStdString();
+        EXPECT_EQ(a->font().pointSizeF(), b->font().pointSizeF());
+    }
+}
+
+// A damaged picture is not shown; the splash is drawn and kept afresh.
+TEST(SplashPictureTest, DamagedPictureIsDrawnAgain) {
+    QTemporaryDir cache;
+    FakeHost host;
+    {
+        frmSplash first(host, {}, nullptr, cache.path());
+        for (int i = 0; i < 30; ++i) first.Timer1_Timer();
+    }
+    const QString kept = QDir(cache.path()).entryInfoList({"splash-*"}).value(0).filePath();
+    QFile damaged(kept);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(damaged.resize(damaged.size() / 2));
+    damaged.close();
+
+    frmSplash second(host, {}, nullptr, cache.path());
+    EXPECT_FALSE(second.shownFromPicture());
+    for (int i = 0; i < 30; ++i) second.Timer1_Timer();
+    frmSplash third(host, {}, nullptr, cache.path());
+    EXPECT_TRUE(third.shownFromPicture());
+}
+}  // namespace
