@@ -26,4 +26,14 @@ set(TARVOLIN_POSIX_ONLY_TESTS
   viewer/viewer_text_test\\.cpp
   multiplayer/player_database_test\\.cpp
   support/real_engine\\.cpp
-  e2e/.*)
+  e2e/.*
+  # Names kept by their bytes, and starting processes with posix_spawn.
+  app/pass_through_test\\.cpp
+  faults/odd_name_bytes_test\\.cpp
+  platform/chosen_path_test\\.cpp
+  platform/path_text_test\\.cpp
+  platform/whole_file_test\\.cpp
+  # The real DOSBox of the distribution, its processes and ports (/proc/net).
+  dos/dosbox_(form|pass_through|start)_test\\.cpp
+  dos/dos_network_dosbox_test\\.cpp
+  multiplayer/network_launch_dosbox_test\\.cpp)
