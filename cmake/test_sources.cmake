@@ -34,6 +34,8 @@ set(TARVOLIN_POSIX_ONLY_TESTS
   platform/path_text_test\\.cpp
   platform/whole_file_test\\.cpp
   # The real DOSBox of the distribution, its processes and ports (/proc/net).
-  dos/dosbox_(form|pass_through|start)_test\\.cpp
+  dos/dosbox_form_test\\.cpp
+  dos/dosbox_pass_through_test\\.cpp
+  dos/dosbox_start_test\\.cpp
   dos/dos_network_dosbox_test\\.cpp
   multiplayer/network_launch_dosbox_test\\.cpp)
