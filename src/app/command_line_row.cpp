@@ -23,7 +23,6 @@ void buildCommandLineRow(frmd2fe& form) {
         placeControl<QLineEdit>(form.surface, "txtcmdline", kMargin, kRowTop + 15, lineWidth, 285);
     form.txtcmdline->setReadOnly(true);
     form.txtcmdline->setAccessibleName("Command line");
-    form.txtcmdline->setPlaceholderText("Choose a game to see the command line it starts");
     form.btncopycmd = placeControl<QPushButton>(form.surface, "btncopycmd", 2 * kMargin + lineWidth,
                                                 kRowTop, kCopyWidth, 315, QStringLiteral("Copy"));
     form.btncopycmd->setAccessibleDescription("Copies the command line");

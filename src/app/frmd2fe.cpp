@@ -232,23 +232,24 @@ void frmd2fe::ensureTab(int index) {
     if (built_[index] || !SSTab1) return;
     built_[index] = true;
     QWidget* page = SSTab1->widget(index);
-    switch (index) {
-        case kMultiplayerTab:
-            buildMultiplayerTab(page);
-            break;
-        case kSetupTab:
-            buildSetupTab(page);
-            break;
-        case kAboutTab:
-            buildAboutTab(page);
-            break;
-        default:
-            buildLevelTab(page);
-    }
+    buildTab(index, page);
     fitPageBelowTabs(page);
     fitCaptions(page);
     const std::vector<std::function<void()>> waiting = std::move(whenBuilt_[index]);
     for (const auto& action : waiting) action();
+}
+
+void frmd2fe::buildTab(int index, QWidget* page) {
+    switch (index) {
+        case kLevelTab:
+            return buildLevelTab(page);
+        case kMultiplayerTab:
+            return buildMultiplayerTab(page);
+        case kSetupTab:
+            return buildSetupTab(page);
+        case kAboutTab:
+            return buildAboutTab(page);
+    }
 }
 
 void frmd2fe::whenTabBuilt(int index, std::function<void()> action) {

@@ -213,6 +213,7 @@ class frmd2fe : public QMainWindow, public TabBuilder {
     void buildMultiplayerTab(QWidget* page);
     void buildSetupTab(QWidget* page);
     void buildAboutTab(QWidget* page);
+    void buildTab(int index, QWidget* page);
     void buildMenus();
     void fitPageBelowTabs(QWidget* page);
     void mnuexit_Click();

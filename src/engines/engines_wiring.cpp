@@ -1,5 +1,3 @@
-#include <QDir>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -25,13 +23,11 @@ void wireEngines(frmd2fe& form) {
     QObject::connect(form.SSTab1, &QTabWidget::currentChanged, view, [view](int index) {
         if (index == kSetupTab) view->show();
     });
-    // Connected after the game's selection, so its profile has been read: the box shows the
-    // game's data file.
+    // Connected after the game's selection, so its profile has been read: a Setup tab in view
+    // shows what was found for the game.
     for (const GameProfile& game : kGames)
         QObject::connect(form.*game.option, &QRadioButton::toggled, view, [&form, view](bool on) {
-            if (!on || !form.txtiwad) return;
-            form.txtiwad->setText(QDir::toNativeSeparators(form.state.iwad));
-            if (form.SSTab1->currentIndex() == kSetupTab) view->show();
+            if (on && form.SSTab1->currentIndex() == kSetupTab) view->show();
         });
 }
 

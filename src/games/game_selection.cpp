@@ -1,6 +1,7 @@
 #include "games/game_selection.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,6 +57,8 @@ void SelectGame(frmd2fe& form, const GameProfile& game) {
     s.gamedrive = ReadSetting(s, s.nameofgame, "driveofexe", "");
     const QString levelFolder = ReadSetting(s, s.nameofgame, "diroflevels", "");
     s.iwad = ReadSetting(s, s.nameofgame, "iwad", "");
+    // Before the set-up offer, which may fill the box with the data file it chooses.
+    form.txtiwad->setText(QDir::toNativeSeparators(s.iwad));
 
     if (s.gameexe == "nogame") {
         if (form.host.MessageBox("You don't have that game! Config now?", Buttons::YesNo,

@@ -4,21 +4,33 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include "app/frmd2fe.h"
 #include "app/wiring.h"
+#include "games/game_table.h"
 #include "launch/planned_start.h"
 #include "platform/dir_list.h"
 #include "platform/file_list.h"
 
 namespace {
+// What the empty line says: which game is chosen but not set up, or that none is chosen.
+QString emptyLineNote(const frmd2fe& form) {
+    const GameProfile* game = gameBySection(form.state.nameofgame);
+    if (!game) return QStringLiteral("Choose a game to see the command line it starts");
+    const QString caption = (form.*game->option)->text().remove(u'&');
+    return QStringLiteral("%1 is not set up: pick its program on the Setup tab and save it")
+        .arg(caption);
+}
+
 void showPlannedLine(frmd2fe& form) {
     const QString line = shownStartLine(form);
     if (form.txtcmdline->text() != line) {
         form.txtcmdline->setText(line);
         form.txtcmdline->setCursorPosition(0);
     }
+    if (line.isEmpty()) form.txtcmdline->setPlaceholderText(emptyLineNote(form));
     form.btncopycmd->setEnabled(!line.isEmpty());
     form.mnucopycmd->setEnabled(!line.isEmpty());
 }

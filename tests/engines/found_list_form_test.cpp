@@ -108,6 +108,24 @@ TEST_F(FoundListFormTest, FirstStartChooseAndSaveThenRunStartsTheEngineWithTheDa
               bin + "/chocolate-doom -iwad \"" + iwad + "\" -file  " + kDefaultOptions);
 }
 
+TEST_F(FoundListFormTest, AnOfferMadeAfterTheSearchEndedKeepsItsDataFile) {
+    // The search has ended before the question is answered (the Setup tab was looked at, or
+    // another game was set up first): the best line's data file stays in the box and is saved.
+    loadWithFakeComputer();
+    form->SSTab1->setCurrentIndex(2);
+    waitForSearch();
+    form->SSTab1->setCurrentIndex(0);
+    host.answers.push_back(Answer::Yes);
+    form->optdoom2->click();
+
+    ASSERT_EQ(form->lstfound->currentRow(), 0);
+    const QString iwad = wads + "/freedoom2.wad";
+    EXPECT_EQ(form->txtiwad->text(), iwad);
+    form->btnsave->click();
+    EXPECT_TRUE(readFile(iniPath()).contains(("\r\niwad=" + iwad + "\r\n").toUtf8()))
+        << readFile(iniPath()).toStdString();
+}
+
 TEST_F(FoundListFormTest, AnotherLineFillsItsOwnProgram) {
     loadWithFakeComputer();
     acceptOfferForDoom();

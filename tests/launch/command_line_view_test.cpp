@@ -151,6 +151,7 @@ TEST_F(CommandLineRowTest, TheLineFollowsEachChangeAndIsEmptyWithoutAGame) {
     frmd2fe& f = load();
     EXPECT_EQ(shownLine(f), "");
     EXPECT_FALSE(f.btncopycmd->isEnabled());
+    EXPECT_EQ(f.txtcmdline->placeholderText(), "Choose a game to see the command line it starts");
     form.reset();
 
     frmd2fe& g = chooseGame("doom2", {"e1.wad", "e2.wad"});
@@ -165,11 +166,19 @@ TEST_F(CommandLineRowTest, TheLineFollowsEachChangeAndIsEmptyWithoutAGame) {
     tickBox(g, "Fast Monsters");
     EXPECT_FALSE(shownLine(g).contains(" -fast"));
 
-    // A game without a stored program starts nothing: the line goes.
+    // A game without a stored program starts nothing: the line goes, and the empty line names
+    // the game that is not set up rather than asking for a game to be chosen.
     host.answers = {Answer::No};
     ASSERT_TRUE(accessible::toggle(accessible::named(&g, "Duke3D", QAccessible::RadioButton)));
     EXPECT_EQ(shownLine(g), "");
     EXPECT_FALSE(g.btncopycmd->isEnabled());
+    EXPECT_TRUE(g.txtcmdline->placeholderText().startsWith("Duke3D is not set up"))
+        << g.txtcmdline->placeholderText().toStdString();
+    host.answers = {Answer::Yes};
+    ASSERT_TRUE(
+        accessible::toggle(accessible::named(&g, "Shadow Warrior", QAccessible::RadioButton)));
+    EXPECT_TRUE(g.txtcmdline->placeholderText().startsWith("Shadow Warrior is not set up"))
+        << g.txtcmdline->placeholderText().toStdString();
 }
 
 TEST_F(CommandLineRowTest, BehindTheRunsMessagesTheLineIsTheOneBeingStarted) {

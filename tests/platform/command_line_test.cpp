@@ -69,6 +69,17 @@ TEST(JoinArguments, SplitsBackToTheSameArguments) {
     }
 }
 
+TEST(JoinArguments, ACharacterThatLooksLikeAByteOrderMarkIsKeptAsItIs) {
+    // A name may start with U+FEFF or U+FFFE: it is text, not a sign of how to read the rest.
+    const QStringList arguments = {QString(QChar(0xFEFF)) + "a b", QString(QChar(0xFFFE)) + "c",
+                                   QStringLiteral("d"), QString(QChar(0xFFFE))};
+    const QString line = joinArguments(arguments);
+    const QChar bom(0xFEFF), swapped(0xFFFE);
+    EXPECT_EQ(line, u'"' + QString(bom) + "a b\" " + swapped + "c d " + swapped);
+    EXPECT_EQ(splitCommandLine(line), arguments);
+    EXPECT_EQ(quoteArgument(arguments[1]), arguments[1]);
+}
+
 TEST(ArgumentText, QuotesEachArgumentWhereNeeded) {
     char prog[] = "tarvolin", a[] = "C:\\WADS\\A.WAD", b[] = "my level.wad", empty[] = "",
          quote[] = "x\"y", accent[] = "caf\xc3\xa9";
