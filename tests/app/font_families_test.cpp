@@ -1,10 +1,10 @@
 // A wanted family that is not installed is drawn with the family the toolkit itself would
 // stand in for it, found once.
+#include "app/font_families.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
-
-#include "app/font_families.h"
 
 namespace {
 TEST(FontFamiliesTest, StandInIsTheFamilyTheToolkitDrawsWith) {

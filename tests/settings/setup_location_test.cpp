@@ -99,8 +99,8 @@ TEST_F(SetupTabTest, SavesTheChosenGamesProgramAndLevelFolder) {
     pickProgram(game, "DOOM2.EXE");
 
     form->btnsave->click();
-    EXPECT_EQ(readFile(iniPath()), ("[doom2]\r\nnameofexe=" + game + "/DOOM2.EXE\r\ndirofexe=" +
-                                    game + "\r\ndriveofexe=/\r\n")
+    EXPECT_EQ(readFile(iniPath()), ("[doom2]\r\nnameofexe=" + game +
+                                    "/DOOM2.EXE\r\ndirofexe=" + game + "\r\ndriveofexe=/\r\n")
                                        .toUtf8());
     ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages.back().text, kRestartGame);
