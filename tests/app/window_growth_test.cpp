@@ -38,6 +38,9 @@ class WindowGrowthTest : public FormTest {
   protected:
     frmd2fe& shown() {
         frmd2fe& f = load();
+        // The credit line moves by the test's own ticks only: a real one could land in any
+        // event processing on a busy machine.
+        f.Timer1->stop();
         f.show();
         settle();
         return f;
