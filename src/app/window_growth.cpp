@@ -88,35 +88,50 @@ QRect grown(const QRect& classic, const Growth& g, int dx, int dy) {
 }
 
 // Controls remember where they were first seen, which is their classic place: a control made
-// later (a tab page built when first shown) is taken in then.
-void place(QWidget* surface, QSize classicClient) {
-    const int dx = std::max(0, surface->width() - classicClient.width());
-    const int dy = std::max(0, surface->height() - classicClient.height());
-    for (const Growth& g : kGrowth) {
-        auto* w = surface->findChild<QWidget*>(QLatin1String(g.name));
-        if (!w) continue;
-        QVariant classic = w->property(kClassicPlace);
-        if (!classic.isValid()) {
-            classic = w->geometry();
-            w->setProperty(kClassicPlace, classic);
-        }
-        w->setGeometry(grown(classic.toRect(), g, dx, dy));
-    }
-}
-
-class GrowthFilter : public QObject {
+// later (a tab page built when first shown) is taken in then. While the window has its classic
+// size and nothing was moved, every control stands in its classic place and nothing is done.
+class Growing {
   public:
-    GrowthFilter(QWidget* surface, QSize classicClient)
-        : QObject(surface), surface_(surface), classic_(classicClient) {}
+    Growing(QWidget* surface, QSize classicClient) : surface_(surface), classic_(classicClient) {}
 
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == surface_ && event->type() == QEvent::Resize) place(surface_, classic_);
-        return false;
+    void place() {
+        const int dx = std::max(0, surface_->width() - classic_.width());
+        const int dy = std::max(0, surface_->height() - classic_.height());
+        if (dx == 0 && dy == 0 && !moved_) return;
+        moved_ = dx != 0 || dy != 0;
+        for (const Growth& g : kGrowth) {
+            auto* w = surface_->findChild<QWidget*>(QLatin1String(g.name));
+            if (!w) continue;
+            QVariant classic = w->property(kClassicPlace);
+            if (!classic.isValid()) {
+                classic = w->geometry();
+                w->setProperty(kClassicPlace, classic);
+            }
+            w->setGeometry(grown(classic.toRect(), g, dx, dy));
+        }
     }
 
   private:
     QWidget* surface_;
     QSize classic_;
+    bool moved_ = false;  // some control is out of its classic place
+};
+
+class GrowthFilter : public QObject {
+  public:
+    GrowthFilter(QWidget* surface, QSize classicClient)
+        : QObject(surface), surface_(surface), growing_(surface, classicClient) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == surface_ && event->type() == QEvent::Resize) growing_.place();
+        return false;
+    }
+
+    void place() { growing_.place(); }
+
+  private:
+    QWidget* surface_;
+    Growing growing_;
 };
 }  // namespace
 
@@ -126,10 +141,10 @@ int extraWidth(const frmd2fe& form) {
 
 void installWindowGrowth(frmd2fe& form) {
     const QSize classic = form.surface->size();
-    place(form.surface, classic);
-    form.surface->installEventFilter(new GrowthFilter(form.surface, classic));
+    auto* filter = new GrowthFilter(form.surface, classic);
+    form.surface->installEventFilter(filter);
     form.surface->setMinimumSize(classic);
     // A page built later takes its place when its tab first shows.
-    QObject::connect(form.SSTab1, &QTabWidget::currentChanged, form.surface,
-                     [&form, classic] { place(form.surface, classic); });
+    QObject::connect(form.SSTab1, &QTabWidget::currentChanged, filter,
+                     [filter] { filter->place(); });
 }

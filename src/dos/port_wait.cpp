@@ -4,13 +4,10 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QHostAddress>
-#include <QHostInfo>
-#include <QNetworkInterface>
 #include <QProgressDialog>
-#include <QTcpServer>
 #include <QTimer>
-#include <algorithm>
+
+#include "platform/local_host.h"
 
 namespace {
 
@@ -57,13 +54,9 @@ std::optional<bool> serverListening(int port, Transport transport) {
 
 bool isThisMachine(const QString& host) {
     if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0) return true;
-    if (host.compare(QHostInfo::localHostName(), Qt::CaseInsensitive) == 0) return true;
-    const QHostAddress address(host);
-    if (address.isNull()) return false;
-    if (address.isLoopback()) return true;
-    const QList<QHostAddress> own = QNetworkInterface::allAddresses();
-    return std::any_of(own.begin(), own.end(),
-                       [&](const QHostAddress& a) { return a.isEqual(address); });
+    const QString name = localHostName();
+    if (!name.isEmpty() && host.compare(name, Qt::CaseInsensitive) == 0) return true;
+    return isOwnAddress(host);
 }
 
 WaitOutcome waitForServer(int port, Transport transport, int limitMs, const QString& what) {
@@ -104,12 +97,4 @@ WaitOutcome waitForServer(int port, Transport transport, int limitMs, const QStr
     loop.exec();
     waiting = false;
     return outcome;
-}
-
-int freeTcpPort() {
-    QTcpServer server;
-    if (!server.listen(QHostAddress::Any, 0)) return 0;
-    const int port = server.serverPort();
-    server.close();
-    return port;
 }

@@ -26,6 +26,3 @@ enum class WaitOutcome { Ready, TimedOut, Cancelled, CanNotTell };
 // for at most limitMs. The window stays responsive; a dialog with a Cancel button says what
 // is awaited (what) once the wait lasts longer than a moment.
 WaitOutcome waitForServer(int port, Transport transport, int limitMs, const QString& what);
-
-// A TCP port nobody uses on any of this machine's addresses at the moment, or 0.
-int freeTcpPort();

@@ -89,6 +89,26 @@ TEST_F(WindowGrowthTest, LargerTheListsGrowAndAtTheClassicSizeEveryControlIsBack
     EXPECT_EQ(places(f), classic);
 }
 
+TEST_F(WindowGrowthTest, ATabFirstShownInALargerWindowComesBackToItsClassicPlaces) {
+    frmd2fe& atClassicSize = shown();
+    atClassicSize.SSTab1->setCurrentIndex(2);
+    settle();
+    const QMap<QString, QRect> classic = places(atClassicSize);
+    ASSERT_TRUE(classic.contains("lstfound"));
+
+    frmd2fe& f = shown();
+    resizeClient(f, 1200, 900);
+    f.SSTab1->setCurrentIndex(2);
+    settle();
+    EXPECT_GT(f.findChild<QWidget*>("lstfound")->width(), classic["lstfound"].width());
+    resizeClient(f, 200, 100);
+    // The tab control sizes only the page on show; the others keep a stale size until shown.
+    QMap<QString, QRect> back = places(f), expected = classic;
+    for (QMap<QString, QRect>* m : {&back, &expected})
+        m->removeIf([](auto entry) { return entry.key().startsWith("SSTab1_page"); });
+    EXPECT_EQ(back, expected);
+}
+
 TEST_F(WindowGrowthTest, TheCommandLineRowSitsBelowTheClassicControls) {
     frmd2fe& f = shown();
     int classicBottom = 0;

@@ -9,6 +9,7 @@
 #include "dos/dos_network_start.h"
 #include "dos/dosbox_fixture.h"
 #include "dos/port_wait.h"
+#include "platform/local_host.h"
 
 namespace {
 

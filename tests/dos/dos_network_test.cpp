@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QHostInfo>
+#include <QNetworkInterface>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTcpServer>
@@ -14,6 +16,7 @@
 #include <QUdpSocket>
 
 #include "dos/port_wait.h"
+#include "platform/local_host.h"
 #include "support/qstring_print.h"
 
 namespace {
@@ -245,8 +248,26 @@ TEST(PortWait, ThisMachineFromTheTextAlone) {
     EXPECT_TRUE(isThisMachine("127.0.0.1"));
     EXPECT_TRUE(isThisMachine("127.4.5.6"));
     EXPECT_TRUE(isThisMachine("::1"));
+    EXPECT_TRUE(isThisMachine("::ffff:127.0.0.1"));
     EXPECT_FALSE(isThisMachine("192.0.2.10"));  // a documentation address nobody owns
+    EXPECT_FALSE(isThisMachine("::ffff:192.0.2.10"));
     EXPECT_FALSE(isThisMachine("game-host.example"));
+    EXPECT_FALSE(isThisMachine(""));
+    EXPECT_FALSE(isThisMachine("127.0.0.1.5"));
+    // Every address the interfaces carry, as Qt's own list gives them.
+    for (const QHostAddress& own : QNetworkInterface::allAddresses())
+        EXPECT_TRUE(isThisMachine(own.toString())) << qPrintable(own.toString());
+    EXPECT_TRUE(isThisMachine(QHostInfo::localHostName()));
+}
+
+TEST(PortWait, FreePortTakesBothKindsOfAddress) {
+    const int port = freeTcpPort();
+    ASSERT_GT(port, 1024);
+    QTcpServer v4;
+    EXPECT_TRUE(v4.listen(QHostAddress::AnyIPv4, quint16(port))) << port;
+    v4.close();
+    QTcpServer any;
+    EXPECT_TRUE(any.listen(QHostAddress::Any, quint16(port))) << "freed again after the check";
 }
 
 TEST(PortWait, RealServersOnLoopback) {

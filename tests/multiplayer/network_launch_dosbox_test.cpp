@@ -16,6 +16,7 @@
 #include "dos/port_wait.h"
 #include "launch/level_browser.h"
 #include "platform/file_list.h"
+#include "platform/local_host.h"
 
 namespace {
 
