@@ -162,6 +162,8 @@ int main(int argc, char** argv) {
             files = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--quick"))
             quick = true;
+        else if (!std::strcmp(argv[i], "--launcher") && i + 1 < argc)
+            launcherPath = argv[++i];
     }
 
     XvfbServer x;
