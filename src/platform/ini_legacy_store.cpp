@@ -6,7 +6,7 @@
 #include <QSaveFile>
 
 #include "platform/user_config_folder.h"
-#include "settings/profile_lines.h"
+#include "platform/profile_lines.h"
 
 namespace {
 using profile::Line;

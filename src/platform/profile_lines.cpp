@@ -1,4 +1,4 @@
-#include "settings/profile_lines.h"
+#include "platform/profile_lines.h"
 
 #include <cstring>
 
