@@ -5,62 +5,35 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstring>
 #include <optional>
 
+#include "platform/ip_address.h"
 #include "platform/local_host.h"
 
 namespace {
 
-// An address as the bytes of an IPv6 one; IPv4 addresses in their mapped form
-// (::ffff:a.b.c.d), so that both spellings of one address compare equal.
-using Address = std::array<unsigned char, 16>;
-
-Address mapped(const in_addr& v4) {
-    Address a{};
-    a[10] = 0xff;
-    a[11] = 0xff;
-    std::memcpy(a.data() + 12, &v4, 4);
-    return a;
-}
-
-Address fromV6(const in6_addr& v6) {
-    Address a{};
-    std::memcpy(a.data(), &v6, 16);
-    return a;
-}
-
-std::optional<Address> parse(const QString& text) {
+std::optional<IpAddress> parse(const QString& text) {
     // A scope ("fe80::1%eth0") names the interface; the address itself is what counts.
     const QByteArray bytes = text.section(u'%', 0, 0).toLatin1();
     in_addr v4{};
-    if (inet_pton(AF_INET, bytes.constData(), &v4) == 1) return mapped(v4);
+    if (inet_pton(AF_INET, bytes.constData(), &v4) == 1) return fromIpv4Bytes(&v4);
     in6_addr v6{};
-    if (inet_pton(AF_INET6, bytes.constData(), &v6) == 1) return fromV6(v6);
+    if (inet_pton(AF_INET6, bytes.constData(), &v6) == 1) return fromIpv6Bytes(&v6);
     return std::nullopt;
 }
 
-bool isMappedV4(const Address& a) {
-    static constexpr Address prefix{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
-    return std::memcmp(a.data(), prefix.data(), 12) == 0;
-}
-
-bool isLoopback(const Address& a) {
-    if (isMappedV4(a)) return a[12] == 127;  // 127.0.0.0/8
-    static constexpr Address v6Loopback{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-    return a == v6Loopback;
-}
-
-bool interfaceHas(const Address& wanted) {
+bool interfaceHas(const IpAddress& wanted) {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     bool found = false;
     for (const ifaddrs* i = list; i && !found; i = i->ifa_next) {
         if (!i->ifa_addr) continue;
         if (i->ifa_addr->sa_family == AF_INET)
-            found = mapped(reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr) == wanted;
+            found = fromIpv4Bytes(&reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr) ==
+                    wanted;
         else if (i->ifa_addr->sa_family == AF_INET6)
-            found = fromV6(reinterpret_cast<const sockaddr_in6*>(i->ifa_addr)->sin6_addr) == wanted;
+            found = fromIpv6Bytes(&reinterpret_cast<const sockaddr_in6*>(i->ifa_addr)->sin6_addr) ==
+                    wanted;
     }
     freeifaddrs(list);
     return found;
@@ -75,7 +48,7 @@ QString localHostName() {
 }
 
 bool isOwnAddress(const QString& text) {
-    const std::optional<Address> address = parse(text);
+    const std::optional<IpAddress> address = parse(text);
     if (!address) return false;
     return isLoopback(*address) || interfaceHas(*address);
 }

@@ -4,62 +4,33 @@
 #include <iphlpapi.h>
 
 #include <array>
-#include <cstring>
 #include <optional>
 #include <vector>
 
+#include "platform/ip_address.h"
 #include "platform/local_host.h"
 
 namespace {
 
-// An address as the bytes of an IPv6 one; IPv4 addresses in their mapped form
-// (::ffff:a.b.c.d), so that both spellings of one address compare equal.
-using Address = std::array<unsigned char, 16>;
-
-Address mapped(const in_addr& v4) {
-    Address a{};
-    a[10] = 0xff;
-    a[11] = 0xff;
-    std::memcpy(a.data() + 12, &v4, 4);
-    return a;
-}
-
-Address fromV6(const in6_addr& v6) {
-    Address a{};
-    std::memcpy(a.data(), &v6, 16);
-    return a;
-}
-
-std::optional<Address> parse(const QString& text) {
+std::optional<IpAddress> parse(const QString& text) {
     // A scope ("fe80::1%3") names the interface; the address itself is what counts.
     const std::wstring wide = text.section(u'%', 0, 0).toStdWString();
     in_addr v4{};
-    if (InetPtonW(AF_INET, wide.c_str(), &v4) == 1) return mapped(v4);
+    if (InetPtonW(AF_INET, wide.c_str(), &v4) == 1) return fromIpv4Bytes(&v4);
     in6_addr v6{};
-    if (InetPtonW(AF_INET6, wide.c_str(), &v6) == 1) return fromV6(v6);
+    if (InetPtonW(AF_INET6, wide.c_str(), &v6) == 1) return fromIpv6Bytes(&v6);
     return std::nullopt;
 }
 
-bool isMappedV4(const Address& a) {
-    static constexpr Address prefix{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
-    return std::memcmp(a.data(), prefix.data(), 12) == 0;
-}
-
-bool isLoopback(const Address& a) {
-    if (isMappedV4(a)) return a[12] == 127;  // 127.0.0.0/8
-    static constexpr Address v6Loopback{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-    return a == v6Loopback;
-}
-
-bool sameAddress(const SOCKADDR* s, const Address& wanted) {
+bool sameAddress(const SOCKADDR* s, const IpAddress& wanted) {
     if (s->sa_family == AF_INET)
-        return mapped(reinterpret_cast<const sockaddr_in*>(s)->sin_addr) == wanted;
+        return fromIpv4Bytes(&reinterpret_cast<const sockaddr_in*>(s)->sin_addr) == wanted;
     if (s->sa_family == AF_INET6)
-        return fromV6(reinterpret_cast<const sockaddr_in6*>(s)->sin6_addr) == wanted;
+        return fromIpv6Bytes(&reinterpret_cast<const sockaddr_in6*>(s)->sin6_addr) == wanted;
     return false;
 }
 
-bool interfaceHas(const Address& wanted) {
+bool interfaceHas(const IpAddress& wanted) {
     ULONG size = 16 * 1024;
     std::vector<unsigned char> buffer;
     ULONG result = ERROR_BUFFER_OVERFLOW;
@@ -123,7 +94,7 @@ QString localHostName() {
 }
 
 bool isOwnAddress(const QString& text) {
-    const std::optional<Address> address = parse(text);
+    const std::optional<IpAddress> address = parse(text);
     if (!address) return false;
     return isLoopback(*address) || interfaceHas(*address);
 }
