@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "platform/user_config_folder.h"
 #include "platform/profile_lines.h"
+#include "platform/user_config_folder.h"
 
 namespace {
 using profile::Line;

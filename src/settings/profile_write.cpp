@@ -1,5 +1,5 @@
-#include "settings/profile_file.h"
 #include "platform/profile_lines.h"
+#include "settings/profile_file.h"
 
 namespace {
 
