@@ -1,6 +1,6 @@
 # Small DOS programs for the tests, assembled by nasm from tests/dos/programs/ at build time.
 # tarvolin_dos_program(NAME SOURCE FORMAT): FORMAT is "com" (a flat .COM image) or "exe" (an MZ
-# program whose header the source writes itself); the result is ${CMAKE_BINARY_DIR}/tests/dos/NAME.
+# program whose header dos_image.inc writes); the result is ${CMAKE_BINARY_DIR}/tests/dos/NAME.
 # Without nasm nothing is built and the tests that need the programs skip.
 find_program(NASM_PROGRAM nasm)
 add_custom_target(tarvolin_dos_programs)
@@ -20,8 +20,9 @@ function(tarvolin_dos_program NAME SOURCE FORMAT)
   set(output ${CMAKE_BINARY_DIR}/tests/dos/${NAME})
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/tests/dos
-    COMMAND ${NASM_PROGRAM} -f bin ${define} -o ${output} ${source}
-    DEPENDS ${source}
+    COMMAND ${NASM_PROGRAM} -f bin ${define} -i ${PROJECT_SOURCE_DIR}/tests/dos/programs/
+            -o ${output} ${source}
+    DEPENDS ${source} ${PROJECT_SOURCE_DIR}/tests/dos/programs/dos_image.inc
     COMMENT "Assembling the DOS test program ${NAME}")
   string(MAKE_C_IDENTIFIER "dos_program_${NAME}" target)
   add_custom_target(${target} DEPENDS ${output})

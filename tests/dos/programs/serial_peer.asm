@@ -12,27 +12,7 @@
 ; header makes CS equal the PSP segment, so the same code runs at offset 100h in both.
 ; Error level 0 when the peer's line arrived, 1 otherwise.
         cpu 8086
-%ifdef FORMAT_EXE
-        org 100h - 64
-header:
-        db 'MZ'
-        dw (image_end - header) % 512      ; bytes in the last page
-        dw (image_end - header + 511) / 512 ; pages
-        dw 0                                ; relocations
-        dw 4                                ; header paragraphs
-        dw 1000h                            ; minimum extra paragraphs (64 KiB in all)
-        dw 0FFFFh                           ; maximum extra paragraphs
-        dw 0FFF0h                           ; SS, relative: the PSP segment
-        dw 0FFFEh                           ; SP
-        dw 0                                ; checksum
-        dw 100h                             ; IP
-        dw 0FFF0h                           ; CS, relative: the PSP segment
-        dw 40h                              ; relocation table offset
-        dw 0                                ; overlay
-        times 64 - ($ - header) db 0        ; no new-style header
-%else
-        org 100h
-%endif
+%include "dos_image.inc"
 
 TICKS_PER_SECOND equ 18
 

@@ -9,27 +9,7 @@
 ; Assembled twice: -DFORMAT_COM=1 gives a .COM image, -DFORMAT_EXE=1 an MZ program whose
 ; header makes CS equal the PSP segment, so the same code runs at offset 100h in both.
 
-%ifdef FORMAT_EXE
-        org 100h - 64
-header:
-        db 'MZ'
-        dw (image_end - header) % 512      ; bytes in the last page
-        dw (image_end - header + 511) / 512 ; pages
-        dw 0                                ; relocations
-        dw 4                                ; header paragraphs
-        dw 1000h                            ; minimum extra paragraphs (64 KiB in all)
-        dw 0FFFFh                           ; maximum extra paragraphs
-        dw 0FFF0h                           ; SS, relative: the PSP segment
-        dw 0FFFEh                           ; SP
-        dw 0                                ; checksum
-        dw 100h                             ; IP
-        dw 0FFF0h                           ; CS, relative: the PSP segment
-        dw 40h                              ; relocation table offset
-        dw 0                                ; overlay
-        times 64 - ($ - header) db 0        ; offset 3Ch stays 0: no new-style header
-%else
-        org 100h
-%endif
+%include "dos_image.inc"
 
 start:
         push cs
