@@ -24,10 +24,8 @@ class DosNetworkDosboxTest : public ::testing::Test {
     const int port = freeTcpPort();
 
     void SetUp() override {
-        if (const QString why = DosboxEnvironment::missing(); !why.isEmpty())
+        if (const QString why = DosboxEnvironment::missingForNetwork(); !why.isEmpty())
             GTEST_SKIP() << why.toStdString();
-        if (!QFile::exists(DosboxEnvironment::program("SERPEER.EXE")))
-            GTEST_SKIP() << "the network test programs were not built";
         ASSERT_GT(port, 0);
         dosbox.setUp();
         host.forReal = true;

@@ -35,6 +35,13 @@ class DosboxEnvironment {
         if (!QFile::exists(program("TAILDUMP.EXE"))) return "nasm was not found at build time";
         return {};
     }
+    // The same for the network tests, which also need the network stand-ins.
+    static QString missingForNetwork() {
+        if (QString why = missing(); !why.isEmpty()) return why;
+        if (!QFile::exists(program("SERPEER.EXE")))
+            return "the network test programs were not built";
+        return {};
+    }
 
     void setUp() {
         homeGuard.emplace("HOME", QFile::encodeName(home.path()));
