@@ -11,7 +11,8 @@
 // the time between the splash being mapped and unmapped is subtracted. What the launcher does
 // while the splash stands is hidden from the user by the wait, and so is not counted either.
 // Options: --rounds N (at least 9 is meaningful), --files N (the big folder), --quick (no
-// callgrind row), --launcher PATH (another build of the launcher, to compare).
+// callgrind row), --launcher PATH (another build of the launcher, to compare), --keep DIR
+// (the callgrind profiles of the last round are left there, to look into).
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -81,9 +82,15 @@ std::optional<long long> readStamp(const QString& path) {
     return ok ? std::optional(v) : std::nullopt;
 }
 
+// The pass-through's time in its two parts: up to the splash mapped, and from the splash's
+// end to the game's first moment.
+struct PassParts {
+    Samples toSplash, afterSplash;
+};
+
 // exec to the game's first moment, in ms, with the splash's time taken out.
 std::optional<double> gameStarted(WindowEvents& events, const Setup& s, const QStringList& argv,
-                                  bool splash) {
+                                  bool splash, PassParts* parts = nullptr) {
     QFile::remove(s.stampFile);
     events.drain();
     ChildProcess child = ChildProcess::start(argv, s.emptyFolder, environmentFor(s));
@@ -93,12 +100,18 @@ std::optional<double> gameStarted(WindowEvents& events, const Setup& s, const QS
         std::optional<WindowEvents::Event> gone;
         while (shown && (gone = events.next(kTimeoutMs, child.pid)) && gone->mapped) {
         }
-        if (shown && gone) splashTime = gone->at - shown->at;
+        if (shown && gone) {
+            splashTime = gone->at - shown->at;
+            if (parts) parts->toSplash.values.push_back((shown->at - child.startedAt) / 1e6);
+        }
     }
     child.reap(false);
     std::optional<long long> stamp;
     for (int i = 0; i < 2000 && !(stamp = readStamp(s.stampFile)); ++i) usleep(1000);
     if (!stamp) return std::nullopt;
+    if (parts && splash && !parts->toSplash.values.empty())
+        parts->afterSplash.values.push_back(
+            (*stamp - child.startedAt - splashTime) / 1e6 - parts->toSplash.values.back());
     return (*stamp - child.startedAt - splashTime) / 1e6;
 }
 
@@ -155,6 +168,7 @@ int main(int argc, char** argv) {
     int files = 100000;
     bool quick = false;
     const char* launcherPath = TARVOLIN_PATH;
+    QString keep;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc)
             rounds = std::atoi(argv[++i]);
@@ -164,6 +178,8 @@ int main(int argc, char** argv) {
             quick = true;
         else if (!std::strcmp(argv[i], "--launcher") && i + 1 < argc)
             launcherPath = argv[++i];
+        else if (!std::strcmp(argv[i], "--keep") && i + 1 < argc)
+            keep = QString::fromLocal8Bit(argv[++i]);
     }
 
     XvfbServer x;
@@ -208,13 +224,14 @@ int main(int argc, char** argv) {
 
     Samples window, bareWindow, pass, floor, inBig, inHalf, inEmpty, ls, lsHalf, peak, barePeak;
     Samples ir, bareIr;
+    PassParts passParts;
     for (int r = 0; r < rounds; ++r) {
         long kib = 0;
         add(window, windowMapped(events, s, launcher, s.emptyFolder, true, &kib));
         peak.values.push_back(kib / 1024.0);
         add(bareWindow, windowMapped(events, s, bare, s.emptyFolder, false, &kib));
         barePeak.values.push_back(kib / 1024.0);
-        add(pass, gameStarted(events, s, passThrough, true));
+        add(pass, gameStarted(events, s, passThrough, true, &passParts));
         add(floor, gameStarted(events, s, floorStart, false));
         add(inBig, windowMapped(events, s, launcher, big, true));
         add(inHalf, windowMapped(events, s, launcher, half, true));
@@ -222,8 +239,9 @@ int main(int argc, char** argv) {
         ls.values.push_back(listFolder(s, big));
         lsHalf.values.push_back(listFolder(s, half));
         if (!quick) {
-            add(ir, instructions(events, s, launcher, true, work.filePath("cg.launcher")));
-            add(bareIr, instructions(events, s, bare, false, work.filePath("cg.bare")));
+            const QDir profiles(keep.isEmpty() ? work.path() : keep);
+            add(ir, instructions(events, s, launcher, true, profiles.filePath("cg.launcher")));
+            add(bareIr, instructions(events, s, bare, false, profiles.filePath("cg.bare")));
         }
     }
 
@@ -238,6 +256,10 @@ int main(int argc, char** argv) {
                 qPrintable(s.display), rounds);
     printRow("exec -> main window mapped", "ms", window, bareWindow, 1.2);
     printRow("pass-through: exec -> game started", "ms", pass, floor, 1.3);
+    std::printf("%-44s to the splash mapped: median %.2f ms; from its end to the game: median "
+                "%.2f ms\n",
+                "  the pass-through's two parts", passParts.toSplash.median(),
+                passParts.afterSplash.median());
     if (!quick) printRow("instructions exec -> idle after first paint", "M", ir, bareIr, 1.6);
     char what[80];
     std::snprintf(what, sizeof what, "added by a folder of %d files (vs ls -f)", files);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QHash>
 #include <QLabel>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -52,16 +53,23 @@ void fitCaption(QWidget* w) {
 // them to its own wider margins.
 class SnugTabBar : public QTabBar {
   protected:
-    // The tabs are laid out many times while the window is built; every tab has the height
-    // of the style's tab for the bar's font, so that is asked once per font.
+    // The tabs are laid out many times while the window is built, and measuring a caption
+    // shapes its text anew each time: every tab has the height of the style's tab for the
+    // bar's font, and each caption its width in that font, so each is measured once per font.
     QSize tabSizeHint(int index) const override {
         if (tabHeight_ < 0) tabHeight_ = QTabBar::tabSizeHint(index).height();
-        return {fontMetrics().horizontalAdvance(tabText(index)) + 12, tabHeight_};
+        const QString text = tabText(index);
+        auto width = captionWidths_.constFind(text);
+        if (width == captionWidths_.constEnd())
+            width = captionWidths_.insert(text, fontMetrics().horizontalAdvance(text));
+        return {*width + 12, tabHeight_};
     }
 
     void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
             tabHeight_ = -1;
+            captionWidths_.clear();
+        }
         QTabBar::changeEvent(event);
     }
 
@@ -82,6 +90,7 @@ class SnugTabBar : public QTabBar {
 
   private:
     mutable int tabHeight_ = -1;
+    mutable QHash<QString, int> captionWidths_;
 };
 }  // namespace
 

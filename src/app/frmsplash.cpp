@@ -10,7 +10,6 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
-#include <vector>
 
 #include "app/centering.h"
 #include "app/font_families.h"
@@ -92,29 +91,32 @@ class SplashLabel : public QLabel {
     void showFromPicture(QImage states = {}, int stateCount = 0) {
         pictured_ = true;
         setAutoFillBackground(false);
-        const qreal scale = devicePixelRatioF();
-        for (int i = 0; i < stateCount; ++i) {
-            const int h = states.height() / stateCount;
-            QPixmap state = QPixmap::fromImage(states.copy(0, i * h, states.width(), h));
-            state.setDevicePixelRatio(scale);
-            states_.push_back(state);
-        }
+        if (stateCount <= 0 || states.isNull()) return;
+        states_ = std::move(states);
+        states_.setDevicePixelRatio(devicePixelRatioF());
+        stateCount_ = stateCount;
     }
 
     // Once the splash is gone its states are only memory.
-    void dropPicture() { states_.clear(); }
+    void dropPicture() {
+        states_ = {};
+        stateCount_ = 0;
+    }
 
   protected:
     void paintEvent(QPaintEvent* event) override {
         if (!pictured_) return QLabel::paintEvent(event);
-        if (states_.empty()) return;
+        if (stateCount_ == 0) return;
         const int dots = int(text().size() - text().trimmed().remove('.').size());
-        QPainter(this).drawPixmap(0, 0, states_[std::clamp(dots, 0, int(states_.size()) - 1)]);
+        const int h = states_.height() / stateCount_;
+        const int state = std::clamp(dots, 0, stateCount_ - 1);
+        QPainter(this).drawImage(QPointF(0, 0), states_, QRectF(0, state * h, states_.width(), h));
     }
 
   private:
     bool pictured_ = false;
-    std::vector<QPixmap> states_;
+    QImage states_;  // every state of the line, one below the other
+    int stateCount_ = 0;
 };
 
 constexpr int kLoadingStates = kLastTick / 10 + 1;
@@ -262,10 +264,9 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
 bool frmSplash::shownFromPicture() const { return picture_.has_value(); }
 
 void frmSplash::showPicture() {
-    QPixmap panel = QPixmap::fromImage(std::move(picture_->panel));
-    panel.setDevicePixelRatio(devicePixelRatioF());
+    picture_->panel.setDevicePixelRatio(devicePixelRatioF());
     QPalette p = Frame1->palette();
-    p.setBrush(QPalette::Window, panel);
+    p.setBrush(QPalette::Window, QBrush(picture_->panel));
     Frame1->setPalette(p);
     for (QLabel* l : {imgLogo, lblVersion, Label3, lblWarning})
         static_cast<SplashLabel*>(l)->showFromPicture();
@@ -292,10 +293,13 @@ void frmSplash::keepPicture() {
     writeSplashPicture(picturePath_, p);
 }
 
-// The splash stays in memory while the program runs; its picture need not.
+// The splash stays in memory while the program runs; its picture need not, nor the kept file
+// the picture is shown from.
 void frmSplash::dropPicture() {
     QPalette p = Frame1->palette();
     p.setBrush(QPalette::Window, QColor(0x00, 0x00, 0x80));
     Frame1->setPalette(p);
     static_cast<SplashLabel*>(Label2)->dropPicture();
+    picture_->panel = {};
+    picture_->loading = {};
 }

@@ -43,8 +43,10 @@ QPixmap drawIcon(int size) {
 }
 }  // namespace
 
+// Drawn once, at the largest size a window asks for; the icon scales it down smoothly for the
+// smaller ones (the picture is drawn in a 64-unit square at every size anyway).
 QIcon programIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64}) icon.addPixmap(drawIcon(size));
+    icon.addPixmap(drawIcon(64));
     return icon;
 }

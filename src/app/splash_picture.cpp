@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <memory>
 
 namespace {
 constexpr quint32 kMagic = 0x54565350;  // "TVSP"
@@ -19,15 +20,38 @@ void writeImage(QDataStream& out, const QImage& image) {
         out.writeRawData(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 4);
 }
 
-std::optional<QImage> readImage(QDataStream& in, QSize expected) {
+// The kept file, mapped while any image shown from it lives: the images are its pages, not
+// a copy, so showing the splash touches only the few pages drawn. The file is only ever
+// replaced whole (written aside, then renamed over), never changed where it lies.
+struct MappedPicture {
+    QFile file;
+    const uchar* bytes = nullptr;
+    qint64 size = 0;
+};
+
+// An image over the mapped file's pixels at the offset; the last image gone, the mapping goes.
+QImage imageOver(const std::shared_ptr<MappedPicture>& mapped, qint64 offset, QSize size) {
+    auto* owner = new std::shared_ptr<MappedPicture>(mapped);
+    return QImage(
+        mapped->bytes + offset, size.width(), size.height(), size.width() * 4,
+        QImage::Format_RGB32,
+        [](void* info) { delete static_cast<std::shared_ptr<MappedPicture>*>(info); }, owner);
+}
+
+// Reads the size an image was kept with at the offset and its pixels after it, which RGB32
+// lines (whole words) let lie one after the other. Moves the offset past them.
+std::optional<QImage> mappedImage(const std::shared_ptr<MappedPicture>& mapped, qint64& offset,
+                                  QSize expected) {
+    if (mapped->size - offset < 8) return std::nullopt;
+    QDataStream in(QByteArray::fromRawData(
+        reinterpret_cast<const char*>(mapped->bytes + offset), 8));
     qint32 w = 0, h = 0;
     in >> w >> h;
-    if (in.status() != QDataStream::Ok || QSize(w, h) != expected || w <= 0 || h <= 0)
-        return std::nullopt;
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        if (in.readRawData(reinterpret_cast<char*>(image.scanLine(y)), w * 4) != w * 4)
-            return std::nullopt;
+    if (QSize(w, h) != expected || w <= 0 || h <= 0) return std::nullopt;
+    const qint64 bytes = qint64(w) * 4 * h;
+    if (mapped->size - offset - 8 < bytes) return std::nullopt;
+    QImage image = imageOver(mapped, offset + 8, expected);
+    offset += 8 + bytes;
     return image;
 }
 }  // namespace
@@ -40,21 +64,29 @@ QString splashPicturePath(const QString& folder, const QString& texts, qreal sca
 }
 
 std::optional<SplashPicture> readSplashPicture(const QString& path, QSize panel, QSize loading) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QDataStream in(&f);
+    auto mapped = std::make_shared<MappedPicture>();
+    mapped->file.setFileName(path);
+    constexpr qint64 kHeader = 24;
+    if (!mapped->file.open(QIODevice::ReadOnly)) return std::nullopt;
+    mapped->size = mapped->file.size();
+    if (mapped->size < kHeader) return std::nullopt;
+    mapped->bytes = mapped->file.map(0, mapped->size);
+    if (!mapped->bytes) return std::nullopt;
+
+    QDataStream in(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped->bytes), kHeader));
     quint32 magic = 0, version = 0;
-    SplashPicture p;
     qint32 versionWidth = 0, versionHeight = 0;
+    SplashPicture p;
     in >> magic >> version >> versionWidth >> versionHeight >> p.creditPoints;
     if (magic != kMagic || version != kVersion || in.status() != QDataStream::Ok)
         return std::nullopt;
     p.versionSize = QSize(versionWidth, versionHeight);
-    auto panelImage = readImage(in, panel);
-    auto loadingImage = panelImage ? readImage(in, loading) : std::nullopt;
+    qint64 offset = kHeader;
+    auto panelImage = mappedImage(mapped, offset, panel);
+    auto loadingImage = panelImage ? mappedImage(mapped, offset, loading) : std::nullopt;
     if (!loadingImage) return std::nullopt;
-    p.panel = *panelImage;
-    p.loading = *loadingImage;
+    p.panel = std::move(*panelImage);
+    p.loading = std::move(*loadingImage);
     return p;
 }
 
