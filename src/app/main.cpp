@@ -42,25 +42,30 @@ int main(int argc, char** argv) {
     DesktopHost host(arguments);
 
     std::unique_ptr<frmd2fe> form;
+    std::unique_ptr<frmSplash> splash;
     // The splash is drawn once and then shown from its picture in the user's cache folder.
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    frmSplash splash(
+    splash = std::make_unique<frmSplash>(
         host,
         [&] {
             // Handing a level file over never shows the main window, so it is not built.
             if (!arguments.isEmpty()) return runPassThrough(host);
             form = std::make_unique<frmd2fe>(host);
             host.setDialogParent(form.get());
-            if (form->Form_Load()) form->show();
+            if (!form->Form_Load()) return;
+            form->show();
+            // The splash is gone for good once the main window is up: its window and what it
+            // was drawn with need not stay (it is still handing over when this runs).
+            QTimer::singleShot(0, &app, [&splash] { splash.reset(); });
         },
         nullptr, pictures);
-    splash.Form_Load();
-    splash.show();
-    splash.setFocus();
+    splash->Form_Load();
+    splash->show();
+    splash->setFocus();
     // What only the main window needs is made while the splash stands, once it is drawn: a
     // level file handed over never needs it.
     if (arguments.isEmpty())
-        QTimer::singleShot(20, &splash, [&app] {
+        QTimer::singleShot(20, splash.get(), [&app] {
             app.setWindowIcon(programIcon());
             frmd2fe::prepareFonts();
         });
