@@ -1,7 +1,6 @@
 // Starting a game outside Windows. The command line arrives as one text built for Windows, so
 // it is split by the same rules the games' start-up code applies there, and the program is
 // found the way CreateProcess finds it.
-#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -10,6 +9,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/command_line.h"
@@ -105,7 +106,7 @@ bool resolve(const QString& commandLine, Launch* launch, QString* reason) {
 }
 
 // The game starts with a clean signal state, whatever the launcher's threads have blocked or
-// ignored.
+// ignored, and in a session of its own (no terminal's hang-up or signals reach it).
 class SpawnAttributes {
   public:
     SpawnAttributes() {
@@ -115,7 +116,8 @@ class SpawnAttributes {
         sigfillset(&all);
         posix_spawnattr_setsigmask(&attr_, &none);
         posix_spawnattr_setsigdefault(&attr_, &all);
-        posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        posix_spawnattr_setflags(&attr_,
+                                 POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
     }
     ~SpawnAttributes() { posix_spawnattr_destroy(&attr_); }
     SpawnAttributes(const SpawnAttributes&) = delete;
@@ -126,43 +128,28 @@ class SpawnAttributes {
     posix_spawnattr_t attr_;
 };
 
-// The game must outlive any wait of ours and never become our zombie: a short-lived child
-// starts a new session, spawns the game and exits at once; we reap only that child. The
-// child reports a failed spawn through a pipe that the game's exec closes. Everything the
-// child uses is prepared before the fork. Returns 0 or the error number.
+// The game is spawned straight from here: a spawn shares our memory until the game's exec,
+// where a fork would first copy the whole launcher's page tables (about a millisecond). The
+// game is our child then, so a thread of its own waits for its end: nothing of ours waits for
+// the game, and it never stays behind as our zombie. Returns 0 or the error number.
 int spawnDetached(const QByteArray& path, const std::vector<QByteArray>& argumentBytes) {
     std::vector<char*> argv;
     for (const QByteArray& a : argumentBytes) argv.push_back(const_cast<char*>(a.constData()));
     argv.push_back(nullptr);
     const SpawnAttributes attributes;
-
-    int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) return errno;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(report[0]);
-        ::setsid();
-        pid_t game = 0;
-        int rc =
-            posix_spawn(&game, path.constData(), nullptr, attributes.get(), argv.data(), environ);
-        // A lost report cannot be helped here; the launcher would then see a start.
-        if (rc != 0) [[maybe_unused]]
-            const ssize_t written = ::write(report[1], &rc, sizeof rc);
-        ::_exit(0);
+    pid_t game = 0;
+    const int error =
+        posix_spawn(&game, path.constData(), nullptr, attributes.get(), argv.data(), environ);
+    if (error != 0) return error;
+    try {
+        std::thread([game] {
+            while (::waitpid(game, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+        // Without a thread to spare the game still runs; it is reaped when the launcher ends.
     }
-    int error = child < 0 ? errno : 0;
-    ::close(report[1]);
-    if (child > 0) {
-        int rc = 0;
-        ssize_t got;
-        do got = ::read(report[0], &rc, sizeof rc);
-        while (got < 0 && errno == EINTR);
-        if (got == static_cast<ssize_t>(sizeof rc)) error = rc;
-        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-        }
-    }
-    ::close(report[0]);
-    return error;
+    return 0;
 }
 
 }  // namespace

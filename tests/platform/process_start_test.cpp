@@ -137,7 +137,16 @@ TEST_F(StartProgram, FailuresSayWhy) {
     EXPECT_TRUE(readFakeGameLog(log_).empty());
 }
 
-TEST_F(StartProgram, ReturnsWhileTheGameRunsAndLeavesNoChild) {
+// Whether a child of ours is there, and whether one has ended, asked without reaping it.
+enum class Children { None, Running, Ended };
+Children ourChildren() {
+    siginfo_t info{};
+    if (::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) != 0)
+        return errno == ECHILD ? Children::None : Children::Running;
+    return info.si_pid == 0 ? Children::Running : Children::Ended;
+}
+
+TEST_F(StartProgram, ReturnsWhileTheGameRunsAndReapsItWhenItEnds) {
     const QString release = path("release");
     EnvironmentGuard hold("FAKEGAME_HOLD", QFile::encodeName(release));
     // If the start waited for the game, the game would only end by giving up on its hold.
@@ -147,11 +156,7 @@ TEST_F(StartProgram, ReturnsWhileTheGameRunsAndLeavesNoChild) {
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_FALSE(log.readAll().contains("gave up"));
     log.close();
-
-    // The go-between is reaped and the game is not our child.
-    errno = 0;
-    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
-    EXPECT_EQ(errno, ECHILD);
+    EXPECT_EQ(ourChildren(), Children::Running);
 
     ASSERT_TRUE(QFile(release).open(QIODevice::WriteOnly));
     QByteArray tail;
@@ -161,6 +166,14 @@ TEST_F(StartProgram, ReturnsWhileTheGameRunsAndLeavesNoChild) {
         if (again.open(QIODevice::ReadOnly)) tail = again.readAll();
     }
     EXPECT_TRUE(tail.contains("released"));
+
+    // Ended, the game is reaped by the launcher's own waiting thread: no zombie stays.
+    Children left = ourChildren();
+    for (int i = 0; i < 250 && left != Children::None; ++i) {
+        QThread::msleep(20);
+        left = ourChildren();
+    }
+    EXPECT_EQ(left, Children::None);
 }
 
 TEST(FolderChange, ChangesTheCurrentFolderOrSaysWhy) {
