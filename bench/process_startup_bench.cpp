@@ -110,8 +110,8 @@ std::optional<double> gameStarted(WindowEvents& events, const Setup& s, const QS
     for (int i = 0; i < 2000 && !(stamp = readStamp(s.stampFile)); ++i) usleep(1000);
     if (!stamp) return std::nullopt;
     if (parts && splash && !parts->toSplash.values.empty())
-        parts->afterSplash.values.push_back(
-            (*stamp - child.startedAt - splashTime) / 1e6 - parts->toSplash.values.back());
+        parts->afterSplash.values.push_back((*stamp - child.startedAt - splashTime) / 1e6 -
+                                            parts->toSplash.values.back());
     return (*stamp - child.startedAt - splashTime) / 1e6;
 }
 
@@ -256,10 +256,11 @@ int main(int argc, char** argv) {
                 qPrintable(s.display), rounds);
     printRow("exec -> main window mapped", "ms", window, bareWindow, 1.2);
     printRow("pass-through: exec -> game started", "ms", pass, floor, 1.3);
-    std::printf("%-44s to the splash mapped: median %.2f ms; from its end to the game: median "
-                "%.2f ms\n",
-                "  the pass-through's two parts", passParts.toSplash.median(),
-                passParts.afterSplash.median());
+    std::printf(
+        "%-44s to the splash mapped: median %.2f ms; from its end to the game: median "
+        "%.2f ms\n",
+        "  the pass-through's two parts", passParts.toSplash.median(),
+        passParts.afterSplash.median());
     if (!quick) printRow("instructions exec -> idle after first paint", "M", ir, bareIr, 1.6);
     char what[80];
     std::snprintf(what, sizeof what, "added by a folder of %d files (vs ls -f)", files);

@@ -20,9 +20,9 @@ void writeImage(QDataStream& out, const QImage& image) {
         out.writeRawData(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 4);
 }
 
-// The kept file, mapped while any image shown from it lives: the images are its pages, not
-// a copy, so showing the splash touches only the few pages drawn. The file is only ever
-// replaced whole (written aside, then renamed over), never changed where it lies.
+// The kept file, mapped while any image shown from it lives: the images are the file's own
+// pages in the system's cache, not copies of them. The file is only ever replaced whole
+// (written aside, then renamed over), never changed where it lies.
 struct MappedPicture {
     QFile file;
     const uchar* bytes = nullptr;
@@ -32,10 +32,11 @@ struct MappedPicture {
 // An image over the mapped file's pixels at the offset; the last image gone, the mapping goes.
 QImage imageOver(const std::shared_ptr<MappedPicture>& mapped, qint64 offset, QSize size) {
     auto* owner = new std::shared_ptr<MappedPicture>(mapped);
-    return QImage(
-        mapped->bytes + offset, size.width(), size.height(), size.width() * 4,
-        QImage::Format_RGB32,
+    QImage image(
+        mapped->bytes + offset, size.width(), size.height(), size.width() * 4, QImage::Format_RGB32,
         [](void* info) { delete static_cast<std::shared_ptr<MappedPicture>*>(info); }, owner);
+    if (image.isNull()) delete owner;  // not made, so it will never let go of the mapping
+    return image;
 }
 
 // Reads the size an image was kept with at the offset and its pixels after it, which RGB32
@@ -43,8 +44,8 @@ QImage imageOver(const std::shared_ptr<MappedPicture>& mapped, qint64 offset, QS
 std::optional<QImage> mappedImage(const std::shared_ptr<MappedPicture>& mapped, qint64& offset,
                                   QSize expected) {
     if (mapped->size - offset < 8) return std::nullopt;
-    QDataStream in(QByteArray::fromRawData(
-        reinterpret_cast<const char*>(mapped->bytes + offset), 8));
+    QDataStream in(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(mapped->bytes + offset), 8));
     qint32 w = 0, h = 0;
     in >> w >> h;
     if (QSize(w, h) != expected || w <= 0 || h <= 0) return std::nullopt;
