@@ -95,6 +95,7 @@ std::optional<double> gameStarted(WindowEvents& events, const Setup& s, const QS
     events.drain();
     ChildProcess child = ChildProcess::start(argv, s.emptyFolder, environmentFor(s));
     std::int64_t splashTime = 0;
+    std::optional<std::int64_t> toSplash;  // exec to the splash mapped
     if (splash) {
         const auto shown = events.next(kTimeoutMs, child.pid);
         std::optional<WindowEvents::Event> gone;
@@ -102,17 +103,19 @@ std::optional<double> gameStarted(WindowEvents& events, const Setup& s, const QS
         }
         if (shown && gone) {
             splashTime = gone->at - shown->at;
-            if (parts) parts->toSplash.values.push_back((shown->at - child.startedAt) / 1e6);
+            toSplash = shown->at - child.startedAt;
         }
     }
     child.reap(false);
     std::optional<long long> stamp;
     for (int i = 0; i < 2000 && !(stamp = readStamp(s.stampFile)); ++i) usleep(1000);
     if (!stamp) return std::nullopt;
-    if (parts && splash && !parts->toSplash.values.empty())
-        parts->afterSplash.values.push_back((*stamp - child.startedAt - splashTime) / 1e6 -
-                                            parts->toSplash.values.back());
-    return (*stamp - child.startedAt - splashTime) / 1e6;
+    const std::int64_t total = *stamp - child.startedAt - splashTime;
+    if (parts && toSplash) {
+        parts->toSplash.values.push_back(*toSplash / 1e6);
+        parts->afterSplash.values.push_back((total - *toSplash) / 1e6);
+    }
+    return total / 1e6;
 }
 
 // Instructions from exec until the window has been drawn and the program waits, in millions.

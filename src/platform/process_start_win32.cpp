@@ -6,17 +6,11 @@
 // the host's member of that name.
 #include "platform/process.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <direct.h>
-#include <windows.h>
 
 #include <string>
 
+#include "platform/win32_api.h"
 #include "platform/windows_process.h"
 
 namespace {

@@ -67,15 +67,20 @@ class PassThroughTest : public ::testing::Test {
         QString errors;
     };
 
-    // Runs the copied program and waits for it to end by itself.
-    Ended runToEnd(const QStringList& args, QProcessEnvironment env) {
-        QProcess p;
+    // Starts the copied program with the arguments in the test's folders.
+    void start(QProcess& p, const QStringList& args, QProcessEnvironment env) {
         env.insert("FAKEGAME_LOG", log);
         env.insert("XDG_CACHE_HOME", root.filePath("cache"));
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(root.path());
         p.start(programDir + "/tarvolin", args);
         EXPECT_TRUE(p.waitForStarted());
+    }
+
+    // Runs the copied program and waits for it to end by itself.
+    Ended runToEnd(const QStringList& args, const QProcessEnvironment& env) {
+        QProcess p;
+        start(p, args, env);
         EXPECT_TRUE(p.waitForFinished(30000));
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
@@ -84,13 +89,7 @@ class PassThroughTest : public ::testing::Test {
     // Runs the copied program with the arguments; returns whether it ended by itself.
     bool run(const QStringList& args, int waitMs) {
         QProcess p;
-        QProcessEnvironment env = offscreen();
-        env.insert("FAKEGAME_LOG", log);
-        env.insert("XDG_CACHE_HOME", root.filePath("cache"));
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(root.path());
-        p.start(programDir + "/tarvolin", args);
-        EXPECT_TRUE(p.waitForStarted());
+        start(p, args, offscreen());
         const bool ended = p.waitForFinished(waitMs);
         if (ended) {
             EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);

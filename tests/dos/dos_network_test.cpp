@@ -21,6 +21,17 @@
 
 namespace {
 
+// The plan for a case of either table, with the dial-out listening port fixed.
+template <class Case>
+DosNetworkPlan planOf(const Case& c) {
+    return dosNetworkPlan({.link = c.link,
+                           .comport = c.comport,
+                           .phone = c.phone,
+                           .address = c.address,
+                           .port = c.port,
+                           .dialListenPort = 40001});
+}
+
 struct PlanCase {
     const char* name;
     DosLink link;
@@ -127,12 +138,7 @@ TEST(DosNetworkPlan, EachLinkHostingAndJoining) {
     };
     for (const PlanCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const DosNetworkPlan plan = dosNetworkPlan({.link = c.link,
-                                                    .comport = c.comport,
-                                                    .phone = c.phone,
-                                                    .address = c.address,
-                                                    .port = c.port,
-                                                    .dialListenPort = 40001});
+        const DosNetworkPlan plan = planOf(c);
         EXPECT_EQ(plan.error, QString());
         EXPECT_EQ(plan.setup.confLines, c.conf);
         EXPECT_EQ(plan.setup.autoexecBefore, c.autoexec);
@@ -187,12 +193,7 @@ TEST(DosNetworkPlan, BadBoxesAreRefusedWithWhatToType) {
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const DosNetworkPlan plan = dosNetworkPlan({.link = c.link,
-                                                    .comport = c.comport,
-                                                    .phone = c.phone,
-                                                    .address = c.address,
-                                                    .port = c.port,
-                                                    .dialListenPort = 40001});
+        const DosNetworkPlan plan = planOf(c);
         EXPECT_TRUE(plan.error.contains(QString::fromUtf8(c.says))) << plan.error.toStdString();
         EXPECT_TRUE(plan.setup.confLines.isEmpty());
         EXPECT_TRUE(plan.setup.autoexecBefore.isEmpty());
