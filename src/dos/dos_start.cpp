@@ -52,6 +52,14 @@ void reportOutcome(Host& host, const DosRun& run, const QString& output) {
             Buttons::Ok, kTitle);
 }
 
+// DOSBox shares the folder's lock: the folder stays taken for as long as DOSBox runs.
+bool startDosbox(Host& host, const DosRun& run, const StagingSlot& slot,
+                 std::function<void(const QString&)> onEnded, QString* reason) {
+    const InheritedHandles shared({slot.lockHandle()});
+    return host.StartWatched(run.summary.dosbox, run.summary.dosboxArguments, std::move(onEnded),
+                             reason);
+}
+
 bool startInDosbox(Host& host, const DosStartRequest& request, const DosboxSettings& settings,
                    bool watchTheEnd) {
     QString reason;
@@ -74,8 +82,7 @@ bool startInDosbox(Host& host, const DosStartRequest& request, const DosboxSetti
     if (watchTheEnd)
         onEnded = [&host, run, slot](const QString& output) { reportOutcome(host, *run, output); };
     if (!writeStaging(*run, &reason) ||
-        !host.StartWatched(run->summary.dosbox, run->summary.dosboxArguments, std::move(onEnded),
-                           &reason)) {
+        !startDosbox(host, *run, *slot, std::move(onEnded), &reason)) {
         tellCanNotStart(host, request.commandLine, prefix + reason);
         return false;
     }
