@@ -20,5 +20,5 @@ QString exactPathText(const std::filesystem::path& path);
 // (no permission, no space left, ...) when it can not.
 bool writeExactFile(const QString& path, const QByteArray& content, std::error_code* error);
 
-// Up to limit bytes from the start of the file; false when it can not be opened.
+// Up to limit bytes from the start of the file; false when it can not be opened or read.
 bool readExactFile(const QString& path, qint64 limit, QByteArray* content);

@@ -44,13 +44,15 @@ bool readExactFile(const QString& path, qint64 limit, QByteArray* content) {
     if (fd < 0) return false;
     content->clear();
     char buffer[8192];
+    bool ok = true;
     while (content->size() < limit) {
         const ssize_t n =
             ::read(fd, buffer, size_t(std::min<qint64>(sizeof buffer, limit - content->size())));
         if (n < 0 && errno == EINTR) continue;
+        ok = n >= 0;  // a folder opens, but does not read
         if (n <= 0) break;
         content->append(buffer, n);
     }
     ::close(fd);
-    return true;
+    return ok;
 }
