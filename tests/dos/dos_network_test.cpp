@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include "dos/hosted_ipx_tunnel.h"
 #include "dos/port_wait.h"
 #include "platform/local_host.h"
 #include "support/qstring_print.h"
@@ -56,7 +57,8 @@ TEST(DosNetworkPlan, EachLinkHostingAndJoining) {
          "",
          "2342",
          {"[ipx]", "ipx=true"},
-         {"ipxnet connect 127.0.0.1 2342"},
+         // The launcher serves the tunnel, where it can; else the host's DOSBox does.
+         {kLauncherServesIpx ? "ipxnet connect 127.0.0.1 2342" : "ipxnet startserver 2342"},
          nullptr,
          0,
          Transport::Udp,
@@ -163,7 +165,7 @@ TEST(DosNetworkPlan, OnlyAnIpxHostHasTheLauncherServeTheTunnel) {
         int tunnelPort;  // 0: none
     };
     const TunnelCase cases[] = {
-        {"ipx host", DosLink::Ipx, "", 2342},
+        {"ipx host", DosLink::Ipx, "", kLauncherServesIpx ? 2342 : 0},
         {"ipx client", DosLink::Ipx, "10.0.0.2", 0},
         {"null-modem server", DosLink::NullModem, "", 0},
         {"answer", DosLink::ModemAnswer, "", 0},

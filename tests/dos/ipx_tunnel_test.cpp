@@ -3,6 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QNetworkDatagram>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUdpSocket>
+
+#include "dos/hosted_ipx_tunnel.h"
+#include "dos/port_wait.h"
+#include "platform/held_lock.h"
+#include "platform/local_host.h"
 #include "support/qstring_print.h"
 
 namespace {
@@ -127,6 +138,50 @@ TEST(IpxTunnel, AFullTableLetsGoOfTheNodeHeardFromLongestAgo) {
     tunnel.receive(broadcastFrom(node(40001)), node(40001), 3);
     tunnel.receive(registration(), node(40004), 4);
     EXPECT_EQ(tunnel.nodes(), QList<UdpEndpoint>({node(40001), node(40003), node(40004)}));
+}
+
+// The tunnel a launcher serves lives as long as the game it was started for, not as long as the
+// launcher's own hold: a real program shares the game's handle, as DOSBox does.
+TEST(HostedIpxTunnel, ServesUntilTheProgramThatSharesItEnds) {
+    if (!kLauncherServesIpx) GTEST_SKIP() << "the host's DOSBox serves the tunnel here";
+    const QString sleep = QStandardPaths::findExecutable("sleep");
+    if (sleep.isEmpty()) GTEST_SKIP() << "no sleep program";
+    const int port = freeTcpPort();
+    QString reason;
+    auto tunnel = HostedIpxTunnel::start(port, &reason);
+    ASSERT_TRUE(tunnel) << reason.toStdString();
+    QProcess game;
+    {
+        const InheritedHandles shared({tunnel->gameHandle()});
+        game.start(sleep, {"3"});
+        ASSERT_TRUE(game.waitForStarted());
+    }
+    tunnel.reset();
+
+    QUdpSocket client;
+    ASSERT_TRUE(client.bind(QHostAddress::LocalHost, 0));
+    client.writeDatagram(registration(), QHostAddress::LocalHost, quint16(port));
+    ASSERT_TRUE(client.waitForReadyRead(2000));
+    const QNetworkDatagram answer = client.receiveDatagram();
+    EXPECT_EQ(answer.data().mid(10, 6), ipxNode(node(client.localPort())));
+    EXPECT_EQ(serverListening(port, Transport::Udp), std::optional<bool>(true));
+
+    ASSERT_TRUE(game.waitForFinished(10000));
+    QElapsedTimer clock;
+    clock.start();
+    while (serverListening(port, Transport::Udp).value_or(false) && clock.elapsed() < 5000)
+        QThread::msleep(20);
+    EXPECT_EQ(serverListening(port, Transport::Udp), std::optional<bool>(false));
+}
+
+TEST(HostedIpxTunnel, APortTakenAlreadyIsRefusedWithTheReason) {
+    if (!kLauncherServesIpx) GTEST_SKIP() << "the host's DOSBox serves the tunnel here";
+    QUdpSocket other;
+    ASSERT_TRUE(other.bind(QHostAddress::Any, 0));
+    QString reason;
+    EXPECT_FALSE(HostedIpxTunnel::start(other.localPort(), &reason));
+    EXPECT_TRUE(reason.contains(QString("UDP port %1").arg(other.localPort())))
+        << reason.toStdString();
 }
 
 }  // namespace
