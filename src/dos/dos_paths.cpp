@@ -25,7 +25,7 @@ bool isFolder(const QString& path) {
     return std::filesystem::is_directory(exactPath(path), error);
 }
 
-// The names in the folder that start with prefix.
+// The names of the files in the folder that start with prefix, in any case.
 QStringList namesStartingWith(const QString& folder, const QString& prefix) {
     QStringList names;
     std::error_code error;
@@ -33,7 +33,8 @@ QStringList namesStartingWith(const QString& folder, const QString& prefix) {
          it.increment(error)) {
         std::error_code kind;
         const QString name = exactPathText(it->path().filename());
-        if (it->is_regular_file(kind) && name.startsWith(prefix)) names << name;
+        if (it->is_regular_file(kind) && name.startsWith(prefix, Qt::CaseInsensitive))
+            names << name;
     }
     names.sort();
     return names;
