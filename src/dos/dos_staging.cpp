@@ -23,18 +23,15 @@ QString systemText(const std::error_code& error) {
 QString remedy(const QString& folder, const std::error_code& error) {
     if (error == std::errc::no_space_on_device || error == std::errc::file_too_large)
         return QStringLiteral(
-            "The disk that holds it is full: free some space on it, then "
-            "start the game again.");
+            "The disk that holds it is full: free some space on it, then start the game again.");
     if (error == std::errc::read_only_file_system)
         return QStringLiteral(
-            "The disk that holds it is mounted read-only: mount it for "
-            "writing, or set XDG_CACHE_HOME to a folder on a disk that can be "
-            "written, then start the game again.");
+            "The disk that holds it is mounted read-only: mount it for writing, or set "
+            "XDG_CACHE_HOME to a folder on a disk that can be written, then start the game again.");
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
         return QStringLiteral(
-                   "Your user may not write there: give it the right to (for "
-                   "example \"chmod -R u+w %1\"), or remove the folder and the "
-                   "launcher makes it again.")
+                   "Your user may not write there: give it the right to (for example \"chmod -R "
+                   "u+w %1\"), or remove the folder and the launcher makes it again.")
             .arg(shownPath(folder));
     return QStringLiteral("Check that the folder can be written, then start the game again.");
 }
