@@ -241,15 +241,21 @@ TEST_F(DosboxStartTest, NamesThatAreNotUtf8ReachTheProgramByTheirOwnBytes) {
     const QString level = latin + '/' + pathText("caf\xe9.wad");
     writeSystemFile(level, "caf\xe9");
 
+    // A demo recorded into that folder comes back under its own name.
+    const QString demo = latin + '/' + pathText("d\xe9mo");
+
     EXPECT_TRUE(startGameProgram(host,
-                                 {.commandLine = "DOOM2.EXE -file " + quoteArgument(level),
+                                 {.commandLine = "DOOM2.EXE -file " + quoteArgument(level) +
+                                                 " -record " + quoteArgument(demo),
                                   .longTail = LongTail::ResponseFile,
                                   .network = {}},
                                  WindowStyle::NormalFocus, {}, settings))
         << host.messageTexts().join("\n").toStdString();
     DosboxEnvironment::waitForEnds(host);
     EXPECT_EQ(readSystemFile(game + "/TAILDUMP.TXT"),
-              "[ -file D:\\CAF.WAD]\r\nFILE D:\\CAF.WAD OK [caf\xe9]\r\n");
+              "[ -file D:\\CAF.WAD -record D:\\OUT\\DMO]\r\nFILE D:\\CAF.WAD OK [caf\xe9]\r\n"
+              "MADE D:\\OUT\\DMO.LMP\r\n");
+    EXPECT_EQ(readSystemFile(demo + ".lmp"), "DEMO");
     EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join('\n').toStdString();
     // Qt's own clean-up would not find these names.
     QDir::setCurrent(oldFolder);
