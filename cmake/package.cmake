@@ -10,18 +10,20 @@ set(CPACK_PACKAGE_CONTACT
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "launcher for Doom, Heretic, Hexen, Duke3D, Shadow Warrior and Blood")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tarvolin Front End starts seven DOS-era first-person games: Doom, Doom2, \
-Heretic and Hexen (the Doom engine) and Duke3D, Shadow Warrior and Blood (the \
-Build engine). The user picks a game, level files and options and presses Run; \
-the launcher joins the game's command line in a fixed order, changes to the \
-game's folder and starts it. It runs the games' DOS programs in DOSBox and \
-source ports such as chocolate-doom directly, starts network games for two \
-players, keeps player profiles, writes response files, shows the text files \
-that come with level packs, and opens WAD files and Build maps from the file \
-manager with the default game.")
+# The package's long description, wrapped as Debian wants it (lines of at most 80 characters).
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Tarvolin Front End starts seven DOS-era first-person games: Doom, Doom2,"
+  "Heretic and Hexen (the Doom engine) and Duke3D, Shadow Warrior and Blood"
+  "(the Build engine). The user picks a game, level files and options and"
+  "presses Run; the launcher joins the game's command line in a fixed order,"
+  "changes to the game's folder and starts it."
+  "."
+  "It runs the games' DOS programs in DOSBox and source ports such as"
+  "chocolate-doom directly, starts network games for two players, keeps player"
+  "profiles, writes response files, shows the text files that come with level"
+  "packs, and opens WAD files and Build maps from the file manager with the"
+  "default game.")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${TARVOLIN_HOMEPAGE})
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB TGZ)
 # The TGZ: the same tree below one folder named after the package.
