@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "platform/desktop_host.h"
 #include "platform/display_probe.h"
 #include "platform/own_arguments.h"
+#include "platform/path_text.h"
 
 namespace {
 // Without a display only the hand-over of a level file can run; the window cannot.
@@ -32,15 +32,14 @@ int runWithoutDisplay(int& argc, char** argv, const QString& arguments, const QS
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Every argument is the level file's: it is read before Qt could take one of them
-    // (-reverse, -style ...) as an option of its own, and Qt gets the program's name only.
+    // Every argument but the launcher's own options is the level file's: it is read before Qt
+    // could take one of them (-reverse, -style ...) as an option of its own, and Qt gets the
+    // program's name only.
     QString arguments = ownArgumentText(argc, argv);
     // The launcher's own options need no display and no Qt application; a plain start (no
     // arguments) does not even look.
     if (!arguments.isEmpty()) {
-        const StartOptions options =
-            readStartOptions(splitCommandLine(arguments),
-                             [](const QString& name) { return QFileInfo::exists(name); });
+        const StartOptions options = readStartOptions(splitCommandLine(arguments), isPlainFile);
         if (options.action != StartAction::Launch) return runStartOption(options);
         if (options.taken > 0) arguments = argumentTextAfter(arguments, options.taken);
     }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/console_output.h"
+
 #ifndef TARVOLIN_VERSION
 #error "TARVOLIN_VERSION is set by the build"
 #endif
@@ -97,6 +99,7 @@ QString unknownOptionText(const QString& option) {
 }
 
 int runStartOption(const StartOptions& options) {
+    reachStartingConsole();
     switch (options.action) {
         case StartAction::Help:
             print(stdout, startOptionsHelp());
