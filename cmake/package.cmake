@@ -1,8 +1,8 @@
 # The packages of an installed launcher outside Windows, made by `cpack -G DEB` and
 # `cpack -G TGZ` in the build folder (cmake/install.cmake says what is installed). The .deb is
-# meant to be built with TARVOLIN_DEBIAN_LAYOUT and TARVOLIN_HARDENING on (the "package"
-# preset): the program in /usr/games, stripped, its libraries' packages found from the program
-# itself, DOSBox, the engines and Freedoom recommended.
+# made only from a build with TARVOLIN_DEBIAN_LAYOUT on, hardened with TARVOLIN_HARDENING (the
+# "package" preset): the program in /usr/games, stripped, its libraries' packages found from
+# the program itself, DOSBox, the engines and Freedoom recommended. The TGZ is made from any.
 set(CPACK_PACKAGE_NAME tarvolin)
 set(CPACK_PACKAGE_VENDOR "The Tarvolin developers")
 set(CPACK_PACKAGE_CONTACT
@@ -35,5 +35,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "dosbox, chocolate-doom | crispy-doom | woof-doom | dsda-doom, freedoom")
+
+set(CPACK_TARVOLIN_DEBIAN_LAYOUT ${TARVOLIN_DEBIAN_LAYOUT})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_generator_check.cmake)
 
 include(CPack)
