@@ -37,8 +37,7 @@ const std::vector<StartOptionRow>& startOptionTable() {
         {.name = "--",
          .action = StartAction::EndOfOptions,
          .values = 0,
-         .help = "end of the options: what follows is the level text, even when it begins "
-                 "with --"},
+         .help = "end of the options; what follows is level text"},
     };
     return table;
 }
@@ -73,7 +72,8 @@ QString startOptionsHelp() {
         options += QStringLiteral("  %1  %2\n").arg(QLatin1String(row.name), -10).arg(row.help);
     }
     return QStringLiteral(
-               "Usage: tarvolin [OPTION]... [--] [LEVEL]...\n"
+               "Usage: tarvolin [--help | --version]\n"
+               "       tarvolin [--] LEVEL [ARGUMENT]...\n"
                "A launcher for Doom, Doom2, Heretic, Hexen, Duke3D, Shadow Warrior and Blood.\n"
                "\n"
                "Without a level it opens its window. With a level file (or any other text),\n"
