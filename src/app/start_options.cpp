@@ -9,7 +9,7 @@
 #endif
 
 namespace {
-const QString kProgram = QStringLiteral("tarvolin");
+constexpr QLatin1String kProgram("tarvolin");
 
 const StartOptionRow* findRow(const QString& argument) {
     for (const StartOptionRow& row : startOptionTable())
