@@ -1,6 +1,7 @@
 // The command-line splitter and joiner on arbitrary text. The first byte picks how the rest is
 // read (Latin-1, or UTF-16 with stray surrogates and all); the text is split as a command line,
-// and cut at U+0000 into an argument list that must survive a join and a split unchanged.
+// and cut at U+0000 into an argument list that must survive a join and a split unchanged; the
+// text after its first arguments splits into the rest of them.
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -39,6 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Any text splits, and what it splits into is a fixed point of joining and splitting.
     const QStringList split = splitCommandLine(text);
     FUZZ_CHECK(splitCommandLine(joinArguments(split)) == split);
+    // Taking leading arguments off leaves the text of the others.
+    for (qsizetype k = 0; k <= split.size(); ++k)
+        FUZZ_CHECK(splitCommandLine(argumentTextAfter(text, k)) == split.mid(k));
 
     const QStringList arguments = text.split(QChar(u'\0'));
     FUZZ_CHECK(splitCommandLine(joinArguments(arguments)) == arguments);

@@ -7,11 +7,14 @@
 #include "app/frmd2fe.h"
 #include "app/frmsplash.h"
 #include "app/program_icon.h"
+#include "app/start_options.h"
 #include "app/startup.h"
+#include "platform/command_line.h"
 #include "platform/console_host.h"
 #include "platform/desktop_host.h"
 #include "platform/display_probe.h"
 #include "platform/own_arguments.h"
+#include "platform/path_text.h"
 
 namespace {
 // Without a display only the hand-over of a level file can run; the window cannot.
@@ -29,16 +32,24 @@ int runWithoutDisplay(int& argc, char** argv, const QString& arguments, const QS
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Every argument is the level file's: it is read before Qt could take one of them
-    // (-reverse, -style ...) as an option of its own, and Qt gets the program's name only.
-    const QString arguments = ownArgumentText(argc, argv);
+    // Every argument but the launcher's own options is the level file's: it is read before Qt
+    // could take one of them (-reverse, -style ...) as an option of its own, and Qt gets the
+    // program's name only.
+    QString arguments = ownArgumentText(argc, argv);
+    // The launcher's own options need no display and no Qt application; a plain start (no
+    // arguments) does not even look.
+    if (!arguments.isEmpty()) {
+        const StartOptions options = readStartOptions(splitCommandLine(arguments), isPlainFile);
+        if (options.action != StartAction::Launch) return runStartOption(options);
+        if (options.taken > 0) arguments = argumentTextAfter(arguments, options.taken);
+    }
     int qtArgc = 1;
     if (const QString missing = missingDisplay(); !missing.isEmpty())
         return runWithoutDisplay(qtArgc, argv, arguments, missing);
 
     QApplication app(qtArgc, argv);
     app.setApplicationName("tarvolin");
-    app.setDesktopFileName("tarvolin");
+    app.setDesktopFileName("org.tarvolin.frontend");
     DesktopHost host(arguments);
 
     std::unique_ptr<frmd2fe> form;

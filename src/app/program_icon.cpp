@@ -5,10 +5,8 @@
 #include <QPainterPath>
 
 namespace {
-QPixmap drawIcon(int size) {
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
+void paintIcon(QPaintDevice& device, int size) {
+    QPainter p(&device);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 64.0, size / 64.0);
 
@@ -39,9 +37,22 @@ QPixmap drawIcon(int size) {
     p.setPen(QPen(QColor(0, 0x40, 0), 1.5));
     p.setBrush(QColor(0, 0xff, 0));
     p.drawEllipse(QPointF(48, 46), 5, 5);
+}
+
+QPixmap drawIcon(int size) {
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    paintIcon(pm, size);
     return pm;
 }
 }  // namespace
+
+QImage programIconImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    paintIcon(image, size);
+    return image;
+}
 
 // Drawn once, at the largest size a window asks for; the icon scales it down smoothly for the
 // smaller ones (the picture is drawn in a 64-unit square at every size anyway).

@@ -29,6 +29,10 @@ QString joinArguments(const QStringList& arguments) {
     return fromUtf16Text(command_line_rules::join(texts));
 }
 
+QString argumentTextAfter(const QString& text, qsizetype count) {
+    return fromUtf16Text(command_line_rules::afterArguments(text.toStdU16String(), size_t(count)));
+}
+
 QString argumentText(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << localText(argv[i]);

@@ -19,6 +19,10 @@ QString quoteArgument(const QString& argument);
 // the same arguments back.
 QString joinArguments(const QStringList& arguments);
 
+// The text without its first `count` arguments (as splitting reads them) and the blanks after
+// them; the rest is kept exactly as it stands, quotes and inner blanks included.
+QString argumentTextAfter(const QString& text, qsizetype count);
+
 // The launcher's own argument text outside Windows: argv[1...] decoded without loss (a level
 // file named in Latin-1 keeps its bytes, see path_text.h) and joined as above, so that splitting it
 // again gives back the same arguments.

@@ -105,4 +105,14 @@ std::u16string afterProgramName(std::u16string_view raw) {
     return std::u16string(raw.substr(i));
 }
 
+std::u16string afterArguments(std::u16string_view line, size_t count) {
+    size_t i = 0;
+    while (i < line.size() && isBlank(line[i])) ++i;
+    for (size_t k = 0; k < count && i < line.size(); ++k) {
+        takeArgument(line, &i);
+        while (i < line.size() && isBlank(line[i])) ++i;
+    }
+    return std::u16string(line.substr(i));
+}
+
 }  // namespace command_line_rules

@@ -13,5 +13,6 @@ std::vector<std::u16string> split(std::u16string_view line);
 std::u16string quote(std::u16string_view argument);
 std::u16string join(const std::vector<std::u16string>& arguments);
 std::u16string afterProgramName(std::u16string_view raw);
+std::u16string afterArguments(std::u16string_view line, size_t count);
 
 }  // namespace command_line_rules

@@ -8,13 +8,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <filesystem>
 
+#include "app/program_icon.h"
 #include "support/fakegame_log.h"
+#include "support/qstring_print.h"
 
 namespace {
 
@@ -82,20 +86,26 @@ class InstallTest : public ::testing::Test {
     }
 };
 
+// The desktop entry, the metainfo and the level-file types are named by the program's id.
+const QString kDesktopEntry = QStringLiteral("/share/applications/org.tarvolin.frontend.desktop");
+const QString kMetainfo = QStringLiteral("/share/metainfo/org.tarvolin.frontend.metainfo.xml");
+const QString kManualPage = QStringLiteral("/share/man/man6/tarvolin.6");
+
 TEST_F(InstallTest, FilesLandInThePrefixAndValidate) {
-    for (const char* f :
-         {"/bin/tarvolin", "/share/tarvolin/manual.txt", "/share/applications/tarvolin.desktop",
-          "/share/mime/packages/tarvolin-levels.xml",
-          "/share/icons/hicolor/scalable/apps/tarvolin.svg"})
-        EXPECT_TRUE(QFile::exists(prefix + f)) << f;
+    for (const QString& f :
+         {QStringLiteral("/bin/tarvolin"), QStringLiteral("/share/tarvolin/manual.txt"),
+          kDesktopEntry, kMetainfo, kManualPage, QStringLiteral("/share/doc/tarvolin/LICENSE"),
+          QStringLiteral("/share/mime/packages/tarvolin-levels.xml"),
+          QStringLiteral("/share/icons/hicolor/scalable/apps/tarvolin.svg")})
+        EXPECT_TRUE(QFile::exists(prefix + f)) << f.toStdString();
 
     const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
     if (validate.isEmpty()) GTEST_SKIP() << "desktop-file-validate is not installed";
     QString out;
-    EXPECT_EQ(runTool(validate, {prefix + "/share/applications/tarvolin.desktop"}, &out), 0)
-        << out.toStdString();
+    EXPECT_EQ(runTool(validate, {prefix + kDesktopEntry}, &out), 0) << out.toStdString();
+    EXPECT_EQ(out, "") << "no hint either";
     const QString desktop = QString::fromUtf8([&] {
-        QFile f(prefix + "/share/applications/tarvolin.desktop");
+        QFile f(prefix + kDesktopEntry);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }());
     EXPECT_TRUE(desktop.contains("\nExec=tarvolin %f\n")) << "one level file is handed over";
@@ -105,6 +115,159 @@ TEST_F(InstallTest, FilesLandInThePrefixAndValidate) {
     EXPECT_EQ(runTool(mimeDb, {"-V", prefix + "/share/mime"}, &out), 0) << out.toStdString();
     EXPECT_FALSE(out.contains("rror")) << out.toStdString();
     EXPECT_TRUE(QFile::exists(prefix + "/share/mime/application/x-build-map.xml"));
+}
+
+QString fileText(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Every capture of the pattern in the text, in order.
+QStringList capturesOf(const QString& pattern, const QString& text) {
+    QStringList found;
+    for (const auto& m : QRegularExpression(pattern).globalMatch(text)) found << m.captured(1);
+    return found;
+}
+
+// What a validator says beyond "valid": its error, warning, info and pedantic lines.
+QStringList remarks(const QString& out) { return capturesOf(R"((?:^|\n)([EWIP]: [^\n]*))", out); }
+
+TEST_F(InstallTest, MetainfoValidatesAndAgreesWithTheDesktopEntryAndTheLicence) {
+    const QString appstream = QStandardPaths::findExecutable("appstreamcli");
+    if (appstream.isEmpty()) GTEST_SKIP() << "appstreamcli is not installed (package appstream)";
+    QString out;
+    EXPECT_EQ(runTool(appstream, {"validate", "--pedantic", "--no-net", prefix + kMetainfo}, &out),
+              0)
+        << out.toStdString();
+    EXPECT_EQ(remarks(out), QStringList()) << out.toStdString();
+    // The metainfo and the desktop entry as a desktop finds them together.
+    EXPECT_EQ(runTool(appstream, {"validate-tree", "--pedantic", "--no-net", prefix}, &out), 0)
+        << out.toStdString();
+    EXPECT_EQ(remarks(out), QStringList()) << out.toStdString();
+
+    const QString metainfo = fileText(prefix + kMetainfo);
+    const QString desktop = fileText(prefix + kDesktopEntry);
+    EXPECT_EQ(capturesOf("<launchable type=\"desktop-id\">([^<]+)<", metainfo),
+              QStringList{QFileInfo(kDesktopEntry).fileName()});
+    EXPECT_EQ(capturesOf("<id>([^<]+)</id>", metainfo),
+              QStringList{QFileInfo(kDesktopEntry).completeBaseName()});
+    // The types the launcher offers to open are the ones it says it handles.
+    EXPECT_EQ(capturesOf("<mediatype>([^<]+)<", metainfo),
+              capturesOf("\nMimeType=([^\n]*)", desktop).value(0).split(';', Qt::SkipEmptyParts));
+    const QString licence = fileText(prefix + "/share/doc/tarvolin/LICENSE");
+    EXPECT_EQ(capturesOf("<project_license>([^<]+)<", metainfo),
+              capturesOf("SPDX-License-Identifier: (\\S+)", licence));
+    EXPECT_TRUE(licence.contains(
+        "GNU GENERAL PUBLIC LICENSE\n                       Version 2, June 1991"));
+    EXPECT_TRUE(licence.contains(
+        "either version 2\nof the License, or (at your option) any later version."));
+}
+
+TEST_F(InstallTest, ManualPageRendersWithoutWarnings) {
+    const QString page = prefix + kManualPage;
+    const QString mandoc = QStandardPaths::findExecutable("mandoc");
+    const QString man = QStandardPaths::findExecutable("man");
+    if (mandoc.isEmpty() && man.isEmpty()) GTEST_SKIP() << "neither mandoc nor man is installed";
+    QString out;
+    if (!mandoc.isEmpty()) {
+        EXPECT_EQ(runTool(mandoc, {"-T", "lint", "-W", "style", page}, &out), 0)
+            << out.toStdString();
+        EXPECT_EQ(out, "");
+    }
+    if (!man.isEmpty()) {
+        // groff's own warnings, on the standard error; the page itself goes to the standard
+        // output.
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("MANWIDTH", "80");
+        env.insert("LC_ALL", "C.UTF-8");
+        p.setProcessEnvironment(env);
+        p.start(man, {"--warnings", "-E", "UTF-8", "-l", page});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0);
+        EXPECT_EQ(QString::fromLocal8Bit(p.readAllStandardError()), "");
+        EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains("--version"));
+    }
+}
+
+// The icon theme's PNG files are the program's own picture, drawn at each size.
+TEST_F(InstallTest, PngIconsAreTheProgramsPictureAtEachSize) {
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString path =
+            prefix + QStringLiteral("/share/icons/hicolor/%1x%1/apps/tarvolin.png").arg(size);
+        const QImage icon(path);
+        ASSERT_FALSE(icon.isNull()) << path.toStdString();
+        EXPECT_EQ(icon.size(), QSize(size, size)) << path.toStdString();
+        EXPECT_TRUE(icon.hasAlphaChannel());
+        EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
+                  programIconImage(size).convertToFormat(QImage::Format_ARGB32))
+            << path.toStdString();
+    }
+}
+
+// The type a desktop gives the file (GLib's guess from its name and content), with the
+// system's database and, when dataHome is given, the types installed below it.
+QString contentType(const QString& file, const QString& dataHome) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", dataHome);
+    p.setProcessEnvironment(env);
+    p.start("gio", {"info", "-a", "standard::content-type", file});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return "(gio failed)";
+    return capturesOf("standard::content-type: (\\S+)", QString::fromUtf8(p.readAll())).value(0);
+}
+
+TEST_F(InstallTest, LevelFilesAreTypedByTheirContentAndOtherFilesKeepTheirType) {
+    if (QStandardPaths::findExecutable("gio").isEmpty())
+        GTEST_SKIP() << "gio is not installed (package libglib2.0-bin)";
+    const QString mimeDb = QStandardPaths::findExecutable("update-mime-database");
+    ASSERT_FALSE(mimeDb.isEmpty()) << "update-mime-database is not installed";
+    // The installed types in a data folder of their own, over the system's database; and one
+    // without them, for the type the system gives on its own.
+    const QString withOurs = root.filePath("data"), without = root.filePath("nodata");
+    ASSERT_TRUE(QDir().mkpath(withOurs + "/mime/packages"));
+    ASSERT_TRUE(QDir().mkpath(without));
+    ASSERT_TRUE(QFile::copy(prefix + "/share/mime/packages/tarvolin-levels.xml",
+                            withOurs + "/mime/packages/tarvolin-levels.xml"));
+    QString out;
+    ASSERT_EQ(runTool(mimeDb, {withOurs + "/mime"}, &out), 0) << out.toStdString();
+
+    const QString levels = root.filePath("levels");
+    ASSERT_TRUE(QDir().mkpath(levels));
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(levels + '/' + name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        return f.fileName();
+    };
+    // A Build map starts with its version, then the player's start (x, y, z, angle, sector).
+    const QByteArray start("\x00\x10\x00\x00\x00\x20\x00\x00\x00\x00\x01\x00\x00\x02\x00\x00", 16);
+    const QByteArray wad("PWAD\x00\x00\x00\x00\x0c\x00\x00\x00", 12);
+    const QByteArray text("; linker map of a program\n .text 0x00401000 main.o\n");
+    const struct {
+        QString name;
+        QByteArray bytes;
+        QString type;  // empty: the type the system gives without the launcher's types
+    } cases[] = {
+        {"E1L1.MAP", QByteArray("\x07\x00\x00\x00", 4) + start, "application/x-build-map"},
+        {"big.map", QByteArray("\x08\x00\x00\x00", 4) + start, "application/x-build-map"},
+        {"E1M1.MAP", QByteArray("BLM\x1a\x07\x00", 6) + start, "application/x-build-map"},
+        // Known by the content, with no name ending to go by.
+        {"E1L1", QByteArray("\x07\x00\x00\x00", 4) + start, "application/x-build-map"},
+        {"e1m1.wad", wad, "application/x-doom-wad"},
+        {"DOOM2.IWD", QByteArray("IWAD") + wad.mid(4), "application/x-doom-wad"},
+        {"linker.map", text, ""},
+        {"notes.wad", text, ""},
+    };
+    for (const auto& c : cases) {
+        const QString file = write(c.name, c.bytes);
+        const QString system = contentType(file, without);
+        const QString type = contentType(file, withOurs);
+        EXPECT_EQ(type, c.type.isEmpty() ? system : c.type) << c.name.toStdString();
+        if (c.type.isEmpty()) {
+            EXPECT_NE(type, "application/x-build-map") << c.name.toStdString();
+        }
+    }
+    EXPECT_EQ(contentType(levels + "/linker.map", withOurs), "text/plain");
 }
 
 TEST_F(InstallTest, InstalledPassThroughReadsTheSettingsFromTheUserConfigurationFolder) {

@@ -106,4 +106,26 @@ TEST(ArgumentText, RawWindowsLineSkipsTheProgramNameAsTheRuntimeDoes) {
     for (const auto& [raw, text] : cases) EXPECT_EQ(argumentTextFromRawCommandLine(raw), text);
 }
 
+// What follows the arguments taken off stays exactly as typed: quotes, runs of blanks, a
+// trailing blank.
+TEST(ArgumentTextAfter, TakesOffLeadingArgumentsAndKeepsTheRestAsItStands) {
+    const struct {
+        QString text;
+        qsizetype count;
+        QString rest;
+    } cases[] = {
+        {"-- --help", 1, "--help"},
+        {"--  \"my  level.wad\"  -x ", 1, "\"my  level.wad\"  -x "},
+        {"\t-- a", 1, "a"},
+        {"\"--\" a", 1, "a"},
+        {"\"a \\\" b\" c", 1, "c"},
+        {"--", 1, ""},
+        {"a b", 0, "a b"},
+        {"a b c", 2, "c"},
+        {"a", 3, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(argumentTextAfter(c.text, c.count), c.rest) << c.text.toStdString();
+}
+
 }  // namespace

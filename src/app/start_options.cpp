@@ -1,0 +1,123 @@
+#include "app/start_options.h"
+
+#include <cstdio>
+
+#include "platform/console_output.h"
+
+#ifndef TARVOLIN_VERSION
+#error "TARVOLIN_VERSION is set by the build"
+#endif
+
+namespace {
+constexpr QLatin1String kProgram("tarvolin");
+
+const StartOptionRow* findRow(const QString& argument) {
+    for (const StartOptionRow& row : startOptionTable())
+        if (argument == QLatin1String(row.name)) return &row;
+    return nullptr;
+}
+
+void print(std::FILE* to, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
+    std::fflush(to);
+}
+}  // namespace
+
+const std::vector<StartOptionRow>& startOptionTable() {
+    static const std::vector<StartOptionRow> table = {
+        {.name = "--help",
+         .action = StartAction::Help,
+         .values = 0,
+         .help = "show this help and exit"},
+        {.name = "--version",
+         .action = StartAction::Version,
+         .values = 0,
+         .help = "show the name and version and exit"},
+        {.name = "--",
+         .action = StartAction::EndOfOptions,
+         .values = 0,
+         .help = "end of the options; what follows is level text"},
+    };
+    return table;
+}
+
+// The first option decides: --help, --version or an option of the launcher's own use end the
+// reading; "--" ends it too and leaves the rest as the level text.
+StartOptions readStartOptions(const QStringList& arguments,
+                              const std::function<bool(const QString&)>& exists) {
+    if (arguments.isEmpty()) return {};
+    const QString& argument = arguments.front();
+    // A single dash is a game's switch or a level named so (-file, -reverse): level text.
+    if (!argument.startsWith(QLatin1String("--"))) return {};
+    const StartOptionRow* row = findRow(argument);
+    if (row && row->action == StartAction::EndOfOptions)
+        return {.action = StartAction::Launch, .option = argument, .values = {}, .taken = 1};
+    // Any other name is a level when a file of that name is there.
+    if (exists(argument)) return {};
+    if (!row)
+        return {.action = StartAction::UnknownOption, .option = argument, .values = {}, .taken = 0};
+    if (arguments.size() - 1 < row->values)
+        return {.action = StartAction::MissingValue, .option = argument, .values = {}, .taken = 0};
+    return {.action = row->action,
+            .option = argument,
+            .values = arguments.mid(1, row->values),
+            .taken = 1 + row->values};
+}
+
+QString startOptionsHelp() {
+    QString options;
+    for (const StartOptionRow& row : startOptionTable()) {
+        if (!row.listed) continue;
+        options += QStringLiteral("  %1  %2\n").arg(QLatin1String(row.name), -10).arg(row.help);
+    }
+    return QStringLiteral(
+               "Usage: tarvolin [--help | --version]\n"
+               "       tarvolin [--] LEVEL [ARGUMENT]...\n"
+               "A launcher for Doom, Doom2, Heretic, Hexen, Duke3D, Shadow Warrior and Blood.\n"
+               "\n"
+               "Without a level it opens its window. With a level file (or any other text),\n"
+               "it hands the text to the default game, named by DefaultGame in the [StartUp]\n"
+               "section of TARVOLIN.INI, as \"<game> -file <text>\", and ends.\n"
+               "\n"
+               "Options (only before the first level):\n"
+               "%1"
+               "An argument that begins with -- and names an existing file is a level.\n"
+               "\n"
+               "Settings: TARVOLIN.INI and the player database tarvolin.ddb are kept beside the\n"
+               "program when its folder holds a TARVOLIN.INI or can be written, otherwise in\n"
+               "tarvolin/ in the user's configuration folder ($XDG_CONFIG_HOME, or ~/.config).\n"
+               "The manual: F1 in the window, or man 6 tarvolin.\n")
+        .arg(options);
+}
+
+QString versionText() { return QStringLiteral("Tarvolin Front End " TARVOLIN_VERSION "\n"); }
+
+QString unknownOptionText(const QString& option) {
+    return QStringLiteral("%1: unknown option %2 (%1 --help lists the options)\n")
+        .arg(kProgram, option);
+}
+
+int runStartOption(const StartOptions& options) {
+    reachStartingConsole();
+    switch (options.action) {
+        case StartAction::Help:
+            print(stdout, startOptionsHelp());
+            return 0;
+        case StartAction::Version:
+            print(stdout, versionText());
+            return 0;
+        case StartAction::UnknownOption:
+            print(stderr, unknownOptionText(options.option));
+            return 2;
+        case StartAction::MissingValue:
+            print(stderr, QStringLiteral("%1: option %2 needs a value (%1 --help lists the "
+                                         "options)\n")
+                              .arg(kProgram, options.option));
+            return 2;
+        case StartAction::Launch:
+        case StartAction::EndOfOptions:
+            break;
+    }
+    return 0;
+}
