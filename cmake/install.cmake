@@ -13,8 +13,8 @@ include(GNUInstallDirs)
 option(TARVOLIN_DEBIAN_LAYOUT
        "Install as the Debian package: the program in games/, the manual page and changelog \
 compressed, the Debian copyright file" OFF)
-set(TARVOLIN_HOMEPAGE "https://tarvolin.org/"
-    CACHE STRING "The project's web page, named by the AppStream metainfo and the package")
+set(TARVOLIN_HOMEPAGE "https://tarvolin.example/"
+    CACHE STRING "The project's web page, named by the AppStream metainfo and the package (a reserved example name until the project has a page of its own)")
 # Folders made by the install are readable by everyone, whatever the umask of the build.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
                                                 GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
