@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <deque>
+#include <vector>
 
 #include "dos/program_kind.h"
 
@@ -57,24 +58,39 @@ bool findDosGamesIn(const QString& folder, Seen& fileSeen, Findings& out) {
     return found;
 }
 
-// Breadth first, below each folder, as deep and as many folders as the bounds allow; hidden
-// folders and links to folders are not followed.
+using FolderQueue = std::deque<std::pair<QString, int>>;
+
+// Looks in the next folder of one place's walk and queues its folders.
+void walkOne(FolderQueue& queue, Seen& folderSeen, Seen& fileSeen, int& budget,
+             QStringList& gameFolders, Findings& out) {
+    const auto [folder, depth] = queue.front();
+    queue.pop_front();
+    if (!folderSeen.firstTime(folder)) return;
+    --budget;
+    if (findDosGamesIn(folder, fileSeen, out)) gameFolders << folder;
+    if (depth >= kDosDepth) return;
+    for (const QString& sub :
+         QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        queue.emplace_back(folder + u'/' + sub, depth + 1);
+}
+
+// Breadth first below each place, the places taking turns folder by folder in their order, as
+// deep and as many folders as the bounds allow: a place of thousands of folders (a whole
+// home folder mounted in DOSBox) can not spend the bounds before the others are looked at.
+// Hidden folders and links to folders are not followed.
 QStringList findDosGames(const QStringList& roots, Findings& out) {
     QStringList gameFolders;
     Seen folderSeen, fileSeen;
     int budget = kDosFolderBudget;
-    for (const QString& root : roots) {
-        std::deque<std::pair<QString, int>> queue{{root, 0}};
-        while (!queue.empty() && budget > 0) {
-            const auto [folder, depth] = queue.front();
-            queue.pop_front();
-            if (!folderSeen.firstTime(folder)) continue;
-            --budget;
-            if (findDosGamesIn(folder, fileSeen, out)) gameFolders << folder;
-            if (depth >= kDosDepth) continue;
-            for (const QString& sub :
-                 QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
-                queue.emplace_back(folder + u'/' + sub, depth + 1);
+    std::vector<FolderQueue> walks;
+    for (const QString& root : roots) walks.push_back({{root, 0}});
+    bool walking = true;
+    while (walking && budget > 0) {
+        walking = false;
+        for (FolderQueue& queue : walks) {
+            if (queue.empty() || budget <= 0) continue;
+            walkOne(queue, folderSeen, fileSeen, budget, gameFolders, out);
+            walking = true;
         }
     }
     return gameFolders;
