@@ -7,6 +7,8 @@
 #include <QSignalBlocker>
 
 #include "app/frmd2fe.h"
+#include "engines/data_file_check.h"
+#include "engines/engine_table.h"
 #include "engines/found_list.h"
 #include "engines/game_data.h"
 #include "games/game_selection.h"
@@ -26,14 +28,6 @@ void addNote(QListWidget& list, const QString& text) {
     item->setFlags(Qt::ItemIsEnabled);
 }
 
-QString gameCaption(const QString& section) {
-    static const std::pair<const char*, const char*> kNames[] = {
-        {"doom", "Doom"},     {"doom2", "Doom2"}, {"heretic", "Heretic"},  {"hexen", "Hexen"},
-        {"duke3d", "Duke3D"}, {"blood", "Blood"}, {"sw", "Shadow Warrior"}};
-    for (const auto& [s, name] : kNames)
-        if (section == QLatin1String(s)) return QLatin1String(name);
-    return section;
-}
 }  // namespace
 
 FoundListView::FoundListView(frmd2fe& form) : QObject(&form), form_(form) {
@@ -74,9 +68,8 @@ void FoundListView::fill() {
     }
     const std::vector<FoundEntry> entries = foundEntries(*findings, game);
     if (entries.empty())
-        addNote(
-            list,
-            QStringLiteral("Nothing for %1 was found on this computer.").arg(gameCaption(game)));
+        addNote(list,
+                QStringLiteral("Nothing for %1 was found on this computer.").arg(gameName(game)));
     for (const FoundEntry& e : entries) {
         auto* item = new QListWidgetItem(e.line, &list);
         item->setData(kProgramRole, e.program);
@@ -138,7 +131,7 @@ bool applyFoundChoice(frmd2fe& form, const QString& savedProgram) {
     const QString iwad = form.state.iwad;
     form.host.MessageBox(
         QStringLiteral("%1 is set up: \"%2\" starts %3%4.")
-            .arg(gameCaption(game->section), QString::fromLatin1(game->runCaption),
+            .arg(gameName(game->section), QString::fromLatin1(game->runCaption),
                  QFileInfo(chosen).fileName(),
                  iwad.isEmpty() ? QString() : " with " + QFileInfo(iwad).fileName()));
     return true;
@@ -148,12 +141,9 @@ void btniwad_Click(frmd2fe& form) {
     const QString path = form.host.chooseOpenFile(QStringLiteral("Choose the game's data file"),
                                                   QStringLiteral("Game data (*.wad) | *.wad"));
     if (path.isEmpty()) return;
-    if (identifyWadFile(path) == GameData::Unknown) {
-        form.host.MessageBox(
-            QStringLiteral("%1 is not a game data file: it holds none of Doom, Doom II, Heretic, "
-                           "Hexen, Freedoom or FreeDM. Level files go in the level list.")
-                .arg(QDir::toNativeSeparators(path)),
-            Buttons::Ok, QStringLiteral("Tarvolin"));
+    // Another game's data is told at the save, where the game it is saved for is sure.
+    if (const QString problem = dataFileProblem(path, QString()); !problem.isEmpty()) {
+        form.host.MessageBox(problem, Buttons::Ok, QStringLiteral("Tarvolin"));
         return;
     }
     form.txtiwad->setText(QDir::toNativeSeparators(path));

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "app/frmd2fe.h"
+#include "engines/data_file_check.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -20,4 +21,11 @@ bool saveGameDataFile(frmd2fe& form, QString* reason) {
     if (stored == value || (value.isEmpty() && stored == kMissing)) return true;
     return WriteSetting(s.inifile, s.nameofgame, QStringLiteral("iwad"),
                         QDir::toNativeSeparators(value), reason);
+}
+
+QString dataFileSaveProblem(frmd2fe& form) {
+    const LauncherState& s = form.state;
+    if (s.gametype == QLatin1String("duke")) return {};
+    const QString value = QDir::fromNativeSeparators(form.txtiwad->text().trimmed());
+    return value.isEmpty() ? QString() : dataFileProblem(value, s.nameofgame);
 }

@@ -9,3 +9,7 @@ class frmd2fe;
 // one keeps a section that older copies read the same. False with *reason when the write
 // failed.
 bool saveGameDataFile(frmd2fe& form, QString* reason);
+
+// Why the data file box's file can not be saved for the chosen game, naming the file; the empty
+// text when it can, when the box is empty, and for a Build-engine game, which has none.
+QString dataFileSaveProblem(frmd2fe& form);

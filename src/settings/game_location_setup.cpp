@@ -79,6 +79,11 @@ void btnsave_Click(frmd2fe& form) {
         form.host.MessageBox(kNoProgram);
         return;
     }
+    // A data file the game can not play is told now, not by the engine at the first run.
+    if (const QString problem = dataFileSaveProblem(form); !problem.isEmpty()) {
+        form.host.MessageBox(problem, Buttons::Ok, "Tarvolin");
+        return;
+    }
     const GameLocation v = gameLocation(form.Dir2->path(), program, QDir::separator());
     if (!saveForChosenGame(
             form,

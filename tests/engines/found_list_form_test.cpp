@@ -213,8 +213,8 @@ TEST_F(FoundListFormTest, BrowsingForTheDataFileTakesGameDataOnly) {
     form->btniwad->click();
     EXPECT_EQ(host.messages.back().text,
               level +
-                  " is not a game data file: it holds none of Doom, Doom II, Heretic, "
-                  "Hexen, Freedoom or FreeDM. Level files go in the level list.");
+                  " is a level file (PWAD), not a game data file. Level files go in the "
+                  "level list.");
     EXPECT_EQ(form->txtiwad->text(), wads + "/freedoom2.wad");
 
     host.chosenFiles.push_back(renamed);
