@@ -17,6 +17,10 @@ class EngineSearch : public QObject {
 
     // The places looked at; this user's unless set before the search starts.
     void setPlaces(const SearchPlaces& places) { places_ = places; }
+    // The places of the search once it started; none before.
+    SearchPlaces places() const {
+        return worker_.joinable() && places_ ? *places_ : SearchPlaces{};
+    }
 
     // Starts the search unless it has run or is running.
     void start();

@@ -54,6 +54,9 @@ void FoundListView::fill() {
     if (list.count() > 0 && game == shownGame_ && (findings != nullptr) == shownFindings_ &&
         !chooseBest)
         return;
+    // The line chosen for the game before is no choice for this one: a save would store that
+    // game's program here.
+    if (game != shownGame_) dropChoice();
     shownGame_ = game;
     shownFindings_ = findings != nullptr;
     const QSignalBlocker quiet(list);
@@ -105,6 +108,22 @@ void FoundListView::setupFolderChanged() {
         QDir::fromNativeSeparators(form_.Dir2->path()) == QFileInfo(program).path())
         return;
     if (form_.txtiwad->text() == QDir::toNativeSeparators(item->data(kIwadRole).toString()))
+        form_.txtiwad->clear();
+    const QSignalBlocker quiet(form_.lstfound);
+    form_.lstfound->setCurrentRow(-1);
+}
+
+void FoundListView::dropChoice() {
+    const QListWidgetItem* item = form_.lstfound->currentItem();
+    if (!item) return;
+    const QFileInfo program(item->data(kProgramRole).toString());
+    if (form_.File3->selectedName() == program.fileName() &&
+        QDir::fromNativeSeparators(form_.Dir2->path()) == program.path()) {
+        form_.File3->clearSelection();
+        form_.File3->setCurrentIndex(QModelIndex());
+    }
+    if (!item->data(kIwadRole).toString().isEmpty() &&
+        form_.txtiwad->text() == QDir::toNativeSeparators(item->data(kIwadRole).toString()))
         form_.txtiwad->clear();
     const QSignalBlocker quiet(form_.lstfound);
     form_.lstfound->setCurrentRow(-1);
