@@ -111,10 +111,52 @@ void findData(const QStringList& folders, Findings& out) {
 
 }  // namespace
 
-Findings findEngines(const SearchPlaces& places) {
+namespace {
+Findings findElsewhere(const SearchPlaces& places) {
     Findings out;
     findNativeEngines(places.programFolders, out);
     const QStringList gameFolders = findDosGames(places.dosFolders, out);
     findData(places.dataFolders + gameFolders, out);
+    return out;
+}
+
+// The launcher's own folders are looked in, not below: engines, DOS games and data files.
+Findings findOwn(const QStringList& folders) {
+    Findings own;
+    findNativeEngines(folders, own);
+    Seen folderSeen, fileSeen;
+    for (const QString& folder : folders)
+        if (!folder.isEmpty() && folderSeen.firstTime(folder))
+            findDosGamesIn(folder, fileSeen, own);
+    findData(folders, own);
+    for (FoundProgram& p : own.programs) p.own = true;
+    for (FoundData& d : own.data) d.own = true;
+    return own;
+}
+
+QString realPath(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
+
+// What was found elsewhere and not already in the own folders, after those.
+template <typename Found>
+void appendNew(std::vector<Found>& to, std::vector<Found>& from) {
+    QSet<QString> had;
+    for (const Found& f : to) had.insert(realPath(f.path));
+    for (Found& f : from)
+        if (!had.contains(realPath(f.path))) to.push_back(std::move(f));
+}
+}  // namespace
+
+Findings findEngines(const SearchPlaces& places) {
+    // A launcher installed among other programs (a folder on PATH) is not kept beside a game.
+    QSet<QString> programFolders;
+    for (const QString& folder : places.programFolders) programFolders.insert(realPath(folder));
+    QStringList ownFolders;
+    for (const QString& folder : places.ownFolders)
+        if (!programFolders.contains(realPath(folder)))
+            ownFolders << QDir::fromNativeSeparators(folder);
+    Findings out = findOwn(ownFolders);
+    Findings elsewhere = findElsewhere(places);
+    appendNew(out.programs, elsewhere.programs);
+    appendNew(out.data, elsewhere.data);
     return out;
 }

@@ -12,6 +12,7 @@ EngineSearch::~EngineSearch() {
 void EngineSearch::start() {
     if (worker_.joinable() || findings_) return;
     if (!places_) places_ = searchPlacesFrom(QProcessEnvironment::systemEnvironment());
+    if (places_->ownFolders.isEmpty()) places_->ownFolders = ownFolders_;
     const SearchPlaces places = *places_;
     worker_ = std::thread([this, places] {
         Findings result = findEngines(places);

@@ -120,6 +120,31 @@ TEST_F(FoundListTest, TheWalkBelowDosFoldersIsBounded) {
     EXPECT_FALSE(found("/SW.EXE")) << "hidden folders are not walked";
 }
 
+// What lies in the launcher's own folders comes first, the program before the data file; a
+// folder on PATH is no game's folder, however the launcher got there.
+TEST_F(FoundListTest, TheLaunchersOwnFoldersComeFirst) {
+    const QString own = root.filePath("beside the launcher");
+    putFile(own, "DOOM2.EXE", dosProgramBytes());
+    putFile(own, "crispy-doom", "#!/bin/sh\n", true);
+    putFile(own, "mine.wad", wadBytes(kFreedoom2Lumps));
+    places.ownFolders = {own, bin};
+    const QStringList doom2 = lines("doom2");
+    ASSERT_GE(doom2.size(), 6);
+    EXPECT_EQ(doom2.mid(0, 6), QStringList({
+                                   // Both beside the launcher: the game's own before Freedoom.
+                                   "DOOM2.EXE — " + own + " (DOS)",
+                                   "crispy-doom — mine.wad (Freedoom: Phase 2)",
+                                   // The program beside it, the data elsewhere.
+                                   "crispy-doom — DOOM2.WAD (Doom II)",
+                                   "crispy-doom — freedoom2.wad (Freedoom: Phase 2)",
+                                   "crispy-doom — freedm.wad (FreeDM)",
+                                   // The data beside it, the program elsewhere.
+                                   "chocolate-doom — mine.wad (Freedoom: Phase 2)",
+                               }));
+    // Found once, as the own folder's.
+    EXPECT_EQ(lines("doom2").filter("DOOM2.EXE").size(), 2);
+}
+
 // A home folder of many folders mounted whole in DOSBox: the game in the usual DOS folder is
 // still found, because those folders are looked at first and the walk goes level by level
 // through all its places rather than spending its bounds on the first one.
