@@ -34,7 +34,8 @@ void addNative(std::vector<Ranked>& out, const FoundProgram& p,
     const int rank = engineRank(p.engine);
     if (data.empty())
         out.push_back({{p.path, folderOf(p.path), QString(),
-                        name + QStringLiteral(" — no data file found, the engine looks itself")},
+                        name + QStringLiteral(" — no data file found, the engine looks itself"),
+                        name + QStringLiteral("\nno data file found")},
                        ownRank(p.own, false),
                        3,
                        false,
@@ -42,7 +43,8 @@ void addNative(std::vector<Ranked>& out, const FoundProgram& p,
     for (const FoundData* d : data)
         out.push_back({{p.path, folderOf(p.path), d->path,
                         name + QStringLiteral(" — ") + fileName(d->path) + QStringLiteral(" (") +
-                            gameDataTitle(d->data) + u')'},
+                            gameDataTitle(d->data) + u')',
+                        name + u'\n' + fileName(d->path)},
                        ownRank(p.own, d->own),
                        gameDataRank(d->data),
                        false,
@@ -54,7 +56,8 @@ void addDos(std::vector<Ranked>& out, const FoundProgram& p) {
     const QString folder = folderOf(p.path);
     out.push_back({{p.path, folder, QString(),
                     fileName(p.path) + QStringLiteral(" — ") + QDir::toNativeSeparators(folder) +
-                        QStringLiteral(" (DOS)")},
+                        QStringLiteral(" (DOS)"),
+                    fileName(p.path) + QStringLiteral(" (DOS)\n") + QDir(folder).dirName()},
                    ownRank(p.own, p.own),
                    0,
                    true,

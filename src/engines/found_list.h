@@ -11,6 +11,7 @@ struct FoundEntry {
     QString folder;   // the program's folder
     QString iwad;     // the data file, or empty when the program finds its own
     QString line;     // "crispy-doom — freedoom1.wad (Freedoom: Phase 1)"
+    QString shown;    // in two rows for the narrow list: "crispy-doom\nfreedoom1.wad"
 };
 
 // What was found for the game of the settings section, best first: what lies in the

@@ -25,6 +25,7 @@ constexpr int kIwadRole = Qt::UserRole + 1;
 // A line that tells something and can not be chosen.
 void addNote(QListWidget& list, const QString& text) {
     auto* item = new QListWidgetItem(text, &list);
+    item->setData(Qt::AccessibleTextRole, text);
     item->setFlags(Qt::ItemIsEnabled);
 }
 
@@ -74,10 +75,12 @@ void FoundListView::fill() {
         addNote(list,
                 QStringLiteral("Nothing for %1 was found on this computer.").arg(gameName(game)));
     for (const FoundEntry& e : entries) {
-        auto* item = new QListWidgetItem(e.line, &list);
+        auto* item = new QListWidgetItem(e.shown, &list);
         item->setData(kProgramRole, e.program);
         item->setData(kIwadRole, e.iwad);
-        item->setToolTip(QDir::toNativeSeparators(e.program) +
+        // The whole line, for the tip and for assistive tools, which read it as one.
+        item->setData(Qt::AccessibleTextRole, e.line);
+        item->setToolTip(e.line + u'\n' + QDir::toNativeSeparators(e.program) +
                          (e.iwad.isEmpty() ? QString() : "\n" + QDir::toNativeSeparators(e.iwad)));
     }
     // An offer for another game, made while the search ran, is gone with that game.

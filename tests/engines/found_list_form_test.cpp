@@ -68,7 +68,8 @@ class FoundListFormTest : public FormTest {
 
     QStringList foundLines() const {
         QStringList lines;
-        for (int i = 0; i < form->lstfound->count(); ++i) lines << form->lstfound->item(i)->text();
+        for (int i = 0; i < form->lstfound->count(); ++i)
+            lines << form->lstfound->item(i)->data(Qt::AccessibleTextRole).toString();
         return lines;
     }
 
