@@ -10,7 +10,6 @@
 #include "engines/data_file_check.h"
 #include "engines/engine_table.h"
 #include "engines/found_list.h"
-#include "engines/game_data.h"
 #include "games/game_selection.h"
 #include "games/game_table.h"
 #include "platform/dir_list.h"
