@@ -4,6 +4,7 @@
 
 #include "app/frmd2fe.h"
 #include "dos/dos_start.h"
+#include "engines/data_file_check.h"
 #include "launch/launch_lines.h"
 #include "launch/level_check.h"
 #include "launch/one_shot_options.h"
@@ -57,6 +58,9 @@ void RunDoomEngine(frmd2fe& form) {
     const LauncherState& s = form.state;
     if (s.gameexe == "nogame" || s.gamedir.isEmpty())
         form.host.MessageBox("You have not chosen a game.", Buttons::Ok, "Tarvolin");
+    else if (const QString gone = goneDataFileProblem(s.iwad); !gone.isEmpty())
+        // The engine would stop at once with a message of its own, or quietly pick other data.
+        form.host.MessageBox(gone, Buttons::Ok, "Tarvolin");
     else if (selectedLevelsPresent(form, "WAD"))
         startDoomGame(form);
     // Shown and active, but a minimised window stays minimised.
