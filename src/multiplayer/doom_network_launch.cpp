@@ -52,7 +52,8 @@ DoomNetworkInputs inputsFromForm(const frmd2fe& form) {
             s.fast,
             s.respawn,
             s.load,
-            s.sound};
+            s.sound,
+            isEpisodicGame(s.nameofgame)};
 }
 
 // The tool's link when it runs in DOSBox, from the profile and the Address and Port boxes.

@@ -2,9 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <optional>
 
 #include "app/frmd2fe.h"
@@ -12,11 +10,11 @@
 #include "engines/engine_table.h"
 #include "engines/internet_switches.h"
 #include "launch/doom_launch.h"
+#include "launch/game_program.h"
 #include "launch/launch_lines.h"
 #include "launch/level_browser.h"
 #include "launch/one_shot_options.h"
 #include "multiplayer/network_endpoint.h"
-#include "platform/command_line.h"
 #include "platform/host.h"
 #include "platform/program_start.h"
 
@@ -25,29 +23,9 @@ const QString kTitle = QStringLiteral("Tarvolin");
 
 void tell(frmd2fe& form, const QString& text) { form.host.MessageBox(text, Buttons::Ok, kTitle); }
 
-// The program that txtexe names, found as starting it would find it: by its path, in the
-// game's folder, or on PATH.
-QString programFile(const frmd2fe& form) {
-    const QString program = splitCommandLine(form.txtexe->text()).value(0);
-    if (program.isEmpty()) return {};
-    if (QFileInfo(program).isAbsolute()) return program;
-    const QString inGameFolder = QDir(form.state.gamedir).filePath(program);
-    if (QFileInfo::exists(inGameFolder)) return inGameFolder;
-    const QString onPath = QStandardPaths::findExecutable(program);
-    return onPath.isEmpty() ? program : onPath;
-}
-
-// By the program's own name, or by the name of what it links to (/usr/games/doom is often
-// a link to the engine the distribution chose).
-const EngineKind* engineOf(const QString& program) {
-    if (const EngineKind* e = engineByFileName(QFileInfo(program).fileName())) return e;
-    const QString target = QFileInfo(program).canonicalFilePath();
-    return target.isEmpty() ? nullptr : engineByFileName(QFileInfo(target).fileName());
-}
-
 // The family of the game's engine, or nothing after telling the user why not.
 std::optional<NetFamily> internetFamily(frmd2fe& form) {
-    const QString program = programFile(form);
+    const QString program = gameProgramFile(form.txtexe->text(), form.state.gamedir);
     const QString shown = QDir::toNativeSeparators(program);
     if (isDosKind(readProgramKind(program))) {
         tell(form, QStringLiteral("%1 is a DOS program: DOS games play over the network through "
@@ -55,7 +33,7 @@ std::optional<NetFamily> internetFamily(frmd2fe& form) {
                        .arg(shown, internetFamiliesText()));
         return std::nullopt;
     }
-    const EngineKind* engine = engineOf(program);
+    const EngineKind* engine = engineOfProgram(program);
     if (!engine || engine->family == NetFamily::None) {
         tell(form, QStringLiteral("%1 is not an engine the launcher can start internet games "
                                   "with. %2")

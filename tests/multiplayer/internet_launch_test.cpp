@@ -48,7 +48,8 @@ class InternetLaunchTest : public FormTest {
 TEST_F(InternetLaunchTest, ChocolateDoomHostsAndJoins) {
     setUpDoom2("chocolate-doom");
     internet("");
-    const QString head = bin + "/chocolate-doom -iwad /data/freedoom2.wad -file  ";
+    // No level chosen: the engine gets no "-file".
+    const QString head = bin + "/chocolate-doom -iwad /data/freedoom2.wad ";
     EXPECT_EQ(started(),
               head + " -server -privateserver -nodes 2 -port 2342 -deathmatch" + kOptions);
     EXPECT_TRUE(host.calls.contains("ChangeFolder " + bin));
@@ -60,12 +61,11 @@ TEST_F(InternetLaunchTest, ChocolateDoomHostsAndJoins) {
 TEST_F(InternetLaunchTest, TheZdoomFamilyAndALinkToAKnownEngine) {
     setUpDoom2("gzdoom");
     internet("", "2342", "4", "Altdeath");
-    EXPECT_EQ(
-        started(),
-        bin + "/gzdoom -iwad /data/freedoom2.wad -file   -host 4 -port 2342 -altdeath" + kOptions);
+    EXPECT_EQ(started(),
+              bin + "/gzdoom -iwad /data/freedoom2.wad  -host 4 -port 2342 -altdeath" + kOptions);
     internet("doom.example.org");
     EXPECT_EQ(started(), bin +
-                             "/gzdoom -iwad /data/freedoom2.wad -file   -join "
+                             "/gzdoom -iwad /data/freedoom2.wad  -join "
                              "doom.example.org:2342" +
                              kOptions);
 
