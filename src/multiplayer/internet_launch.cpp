@@ -23,55 +23,59 @@ const QString kTitle = QStringLiteral("Tarvolin");
 
 void tell(frmd2fe& form, const QString& text) { form.host.MessageBox(text, Buttons::Ok, kTitle); }
 
-// The family of the game's engine, or nothing after telling the user why not.
-std::optional<NetFamily> internetFamily(frmd2fe& form) {
+// The family of the game's engine; nothing, and in *problem what to tell the user, when it is
+// none that the launcher can start internet games with.
+std::optional<NetFamily> internetFamily(const frmd2fe& form, QString* problem) {
     const QString program = gameProgramFile(form.txtexe->text(), form.state.gamedir);
     const QString shown = QDir::toNativeSeparators(program);
     if (isDosKind(readProgramKind(program))) {
-        tell(form, QStringLiteral("%1 is a DOS program: DOS games play over the network through "
-                                  "IPX, Already, Answer or Dial. %2")
-                       .arg(shown, internetFamiliesText()));
+        *problem = QStringLiteral(
+                       "%1 is a DOS program: DOS games play over the network through "
+                       "IPX, Already, Answer or Dial. %2")
+                       .arg(shown, internetFamiliesText());
         return std::nullopt;
     }
     const EngineKind* engine = engineOfProgram(program);
     if (!engine || engine->family == NetFamily::None) {
-        tell(form, QStringLiteral("%1 is not an engine the launcher can start internet games "
-                                  "with. %2")
-                       .arg(shown, internetFamiliesText()));
+        *problem = QStringLiteral(
+                       "%1 is not an engine the launcher can start internet games "
+                       "with. %2")
+                       .arg(shown, internetFamiliesText());
         return std::nullopt;
     }
     return engine->family;
 }
 
-std::optional<InternetGame> internetGame(frmd2fe& form) {
-    QString error;
+std::optional<InternetGame> internetGame(const frmd2fe& form, QString* problem) {
     const std::optional<NetworkEndpoint> endpoint =
-        parseNetworkEndpoint(form.txtaddress->text(), form.txtport->text(), &error);
-    if (!endpoint) {
-        tell(form, error);
-        return std::nullopt;
-    }
+        parseNetworkEndpoint(form.txtaddress->text(), form.txtport->text(), problem);
+    if (!endpoint) return std::nullopt;
     InternetGame game{endpoint->host, endpoint->port, form.cbonodes->currentText(),
                       form.cboplaytype->currentText()};
     if (endpoint->hosting() && !isPlayerCount(game.players)) {
-        tell(form, QStringLiteral("To host an internet game, choose the number of players, 2 to "
-                                  "8, in Nodes."));
+        *problem = QStringLiteral(
+            "To host an internet game, choose the number of players, 2 to 8, in Nodes.");
         return std::nullopt;
     }
     return game;
 }
 
+// The engine's line: the one-player line with the family's switches in front of the extra
+// parameters.
+QString internetLine(const frmd2fe& form, NetFamily family, const InternetGame& game) {
+    const QString levels = wadList(levelChoice(form), form.txtextrawads->text(), QDir::separator());
+    DoomLaunch launch = doomChoices(form, levels);
+    launch.extra = internetSwitches(family, game) + launch.extra;
+    return doomCommandLine(launch);
+}
+
 void startInternetGame(frmd2fe& form, NetFamily family, const InternetGame& game) {
     LauncherState& s = form.state;
-    const QString levels =
-        wadList(selectedLevels(form), form.txtextrawads->text(), QDir::separator());
     if (s.load == " -loadgame ")
         s.load = " -loadgame " + form.host.InputBox("Enter the numeric savegame slot (0-5)");
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
     form.minimize();
-    DoomLaunch launch = doomChoices(form, levels);
-    launch.extra = internetSwitches(family, game) + launch.extra;
-    startGame(form.host, doomCommandLine(launch), WindowStyle::NormalFocus, folderError);
+    startGame(form.host, internetLine(form, family, game), WindowStyle::NormalFocus, folderError);
     switchOffOneShotOptions(form, Engine::Doom);
 }
 }  // namespace
@@ -86,11 +90,25 @@ void runInternetGame(frmd2fe& form) {
         tell(form, QStringLiteral("You have not chosen a game."));
         return;
     }
-    const std::optional<NetFamily> family = internetFamily(form);
-    if (!family) return;
-    const std::optional<InternetGame> game = internetGame(form);
-    if (!game) return;
+    QString problem;
+    const std::optional<NetFamily> family = internetFamily(form, &problem);
+    const std::optional<InternetGame> game =
+        family ? internetGame(form, &problem) : std::optional<InternetGame>();
+    if (!game) {
+        tell(form, problem);
+        return;
+    }
     startInternetGame(form, *family, *game);
     form.show();
     form.activateWindow();
+}
+
+QString plannedInternetLine(const frmd2fe& form) {
+    const LauncherState& s = form.state;
+    if (s.gameexe == "nogame" || s.gamedir.isEmpty()) return {};
+    QString problem;
+    const std::optional<NetFamily> family = internetFamily(form, &problem);
+    const std::optional<InternetGame> game =
+        family ? internetGame(form, &problem) : std::optional<InternetGame>();
+    return game ? internetLine(form, *family, *game) : QString();
 }
