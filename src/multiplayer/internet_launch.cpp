@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <optional>
 
@@ -46,10 +47,19 @@ std::optional<NetFamily> internetFamily(const frmd2fe& form, QString* problem) {
     return engine->family;
 }
 
-std::optional<InternetGame> internetGame(const frmd2fe& form, QString* problem) {
+std::optional<InternetGame> internetGame(const frmd2fe& form, NetFamily family, QString* problem) {
     const std::optional<NetworkEndpoint> endpoint =
         parseNetworkEndpoint(form.txtaddress->text(), form.txtport->text(), problem);
     if (!endpoint) return std::nullopt;
+    if (endpoint->host.contains(u':') && !joinsIpv6(family)) {
+        *problem =
+            QStringLiteral(
+                "%1 reaches IPv4 hosts only, not the IPv6 address \"%2\". Give the "
+                "host's IPv4 address or its name.")
+                .arg(QFileInfo(gameProgramFile(form.txtexe->text(), form.state.gamedir)).fileName(),
+                     endpoint->host);
+        return std::nullopt;
+    }
     InternetGame game{endpoint->host, endpoint->port, form.cbonodes->currentText(),
                       form.cboplaytype->currentText()};
     if (endpoint->hosting() && !isPlayerCount(game.players)) {
@@ -93,7 +103,7 @@ void runInternetGame(frmd2fe& form) {
     QString problem;
     const std::optional<NetFamily> family = internetFamily(form, &problem);
     const std::optional<InternetGame> game =
-        family ? internetGame(form, &problem) : std::optional<InternetGame>();
+        family ? internetGame(form, *family, &problem) : std::optional<InternetGame>();
     if (!game) {
         tell(form, problem);
         return;
@@ -109,6 +119,6 @@ QString plannedInternetLine(const frmd2fe& form) {
     QString problem;
     const std::optional<NetFamily> family = internetFamily(form, &problem);
     const std::optional<InternetGame> game =
-        family ? internetGame(form, &problem) : std::optional<InternetGame>();
+        family ? internetGame(form, *family, &problem) : std::optional<InternetGame>();
     return game ? internetLine(form, *family, *game) : QString();
 }
