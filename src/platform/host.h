@@ -46,9 +46,8 @@ class Host {
     virtual bool StartProgram(const QString& commandLine, WindowStyle style, QString* reason) = 0;
     // The same for a game watched through its first seconds; a host that can not watch starts
     // it as StartProgram does.
-    virtual bool StartGame(const QString& commandLine, WindowStyle style, const GameWatch& watch,
-                           QString* reason) {
-        (void)watch;
+    virtual bool StartGame(const QString& commandLine, WindowStyle style,
+                           const GameWatch& /*watch*/, QString* reason) {
         return StartProgram(commandLine, style, reason);
     }
     // Starts the program with these arguments (no shell, no splitting) in the current folder,

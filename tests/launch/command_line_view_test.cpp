@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QTabWidget>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <functional>
 
 #include "launch/launch_fixture.h"
