@@ -11,6 +11,7 @@
 #include "app/wiring.h"
 #include "games/game_table.h"
 #include "launch/planned_start.h"
+#include "multiplayer/network_launch.h"
 #include "platform/dir_list.h"
 #include "platform/file_list.h"
 
@@ -19,13 +20,25 @@ namespace {
 QString emptyLineNote(const frmd2fe& form) {
     const GameProfile* game = gameBySection(form.state.nameofgame);
     if (!game) return QStringLiteral("Choose a game to see the command line it starts");
+    const bool setUp = form.state.gameexe != "nogame" && !form.state.gameexe.isEmpty();
+    if (setUp && form.SSTab1->currentIndex() == frmd2fe::kMultiplayerTab)
+        return QStringLiteral(
+            "Choose a connection the game plays over to see the network command line");
     const QString caption = (form.*game->option)->text().remove(u'&');
     return QStringLiteral("%1 is not set up: pick its program on the Setup tab and save it")
         .arg(caption);
 }
 
+// The line of the run that the visible tab's button starts: the network one on the
+// Multiplayer tab (set-up tools and COMMIT never read response files), else the one-player one.
+QString visibleTabLine(frmd2fe& form) {
+    if (form.SSTab1->currentIndex() == frmd2fe::kMultiplayerTab)
+        return shownLine(form, plannedNetworkStartLine(form), LongTail::Refuse);
+    return shownStartLine(form);
+}
+
 void showPlannedLine(frmd2fe& form) {
-    const QString line = shownStartLine(form);
+    const QString line = visibleTabLine(form);
     if (form.txtcmdline->text() != line) {
         form.txtcmdline->setText(line);
         form.txtcmdline->setCursorPosition(0);
@@ -75,6 +88,7 @@ void followChanges(frmd2fe& form) {
                      update);
     QObject::connect(form.File1->model(), &QAbstractItemModel::modelReset, &form, update);
     QObject::connect(form.Dir1, &DirList::Change, &form, update);
+    QObject::connect(form.SSTab1, &QTabWidget::currentChanged, &form, update);
     for (QAction* a : form.findChildren<QAction*>())
         if (a != form.mnucopycmd) QObject::connect(a, &QAction::triggered, &form, update);
 }

@@ -5,6 +5,7 @@
 #include "app/frmd2fe.h"
 #include "dos/dos_start.h"
 #include "engines/data_file_check.h"
+#include "launch/game_program.h"
 #include "launch/launch_lines.h"
 #include "launch/level_check.h"
 #include "launch/one_shot_options.h"
@@ -16,9 +17,10 @@
 
 DoomLaunch doomChoices(const frmd2fe& form, const QString& wadList) {
     const LauncherState& s = form.state;
+    const bool nativeEngine = isKnownNativeEngine(gameProgramFile(form.txtexe->text(), s.gamedir));
     return {.exe = form.txtexe->text(),
             .iwad = iwadSwitch(s.iwad),
-            .wadList = wadList,
+            .wadList = wadListForProgram(wadList, nativeEngine),
             .extra = s.extra,
             .demo = s.demo,
             .skill = form.txtskill->text(),
@@ -29,7 +31,8 @@ DoomLaunch doomChoices(const frmd2fe& form, const QString& wadList) {
             .level = form.txtlevel->text(),
             .turbo = form.txtturbo->text(),
             .load = s.load,
-            .sound = s.sound};
+            .sound = s.sound,
+            .episodic = isEpisodicGame(s.nameofgame)};
 }
 
 namespace {

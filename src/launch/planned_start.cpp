@@ -48,11 +48,15 @@ QString plannedStartLine(const frmd2fe& form) {
 }
 
 QString shownStartLine(frmd2fe& form) {
-    const QString line = plannedStartLine(form);
+    // The runs' own choice: the Doom-engine games read response files, the Build ones do not.
+    const LongTail longTail =
+        form.state.gametype.isEmpty() ? LongTail::ResponseFile : LongTail::Refuse;
+    return shownLine(form, plannedStartLine(form), longTail);
+}
+
+QString shownLine(frmd2fe& form, const QString& line, LongTail longTail) {
     LauncherState& s = form.state;
     if (line.isEmpty() || s.gamedir.isEmpty()) return line;
-    // The runs' own choice: the Doom-engine games read response files, the Build ones do not.
-    const LongTail longTail = s.gametype.isEmpty() ? LongTail::ResponseFile : LongTail::Refuse;
     const DosStartPlan plan =
         planGameStart({.commandLine = line, .longTail = longTail, .network = {}}, s.gamedir,
                       readDosboxSettings(s));

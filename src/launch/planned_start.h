@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "dos/dos_start.h"
+
 class frmd2fe;
 
 // What the one-player runs start, joined from the window as it stands. Nothing here shows a
@@ -31,3 +33,7 @@ QString plannedStartLine(const frmd2fe& form);
 // followed by the reason. Reads the settings file and the program's first bytes, and writes
 // nothing.
 QString shownStartLine(frmd2fe& form);
+
+// The same for any line started in the game's folder, with what a DOS program does with a
+// tail too long for DOS.
+QString shownLine(frmd2fe& form, const QString& line, LongTail longTail);

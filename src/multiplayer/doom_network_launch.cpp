@@ -16,14 +16,10 @@
 
 namespace {
 
-bool isDoomEngineGame(const QString& section) {
-    return section == "doom" || section == "doom2" || section == "heretic" || section == "hexen";
-}
-
 // Only the Doom-engine games have network tools of their own.
 bool refuseGame(frmd2fe& form) {
     const QString& game = form.state.nameofgame;
-    if (isDoomEngineGame(game)) return false;
+    if (isDoomNetworkGame(game)) return false;
     form.host.MessageBox(game.isEmpty()
                              ? QStringLiteral("You must select a game first")
                              : QStringLiteral("Sorry, multiplayer for Duke/Blood/Shadow Warrior "
@@ -36,23 +32,6 @@ void askSavegameSlot(frmd2fe& form) {
     LauncherState& s = form.state;
     if (s.load == " -loadgame ")
         s.load = " -loadgame " + form.host.InputBox("Enter the numeric savegame slot (0-5)");
-}
-
-DoomNetworkInputs inputsFromForm(const frmd2fe& form) {
-    const LauncherState& s = form.state;
-    return {s.gamedir,
-            profileFromForm(form),
-            form.txtskill->text(),
-            form.txtwarp->text(),
-            form.txtturbo->text(),
-            s.wad,
-            s.extra,
-            s.demo,
-            s.nomonsters,
-            s.fast,
-            s.respawn,
-            s.load,
-            s.sound};
 }
 
 // The tool's link when it runs in DOSBox, from the profile and the Address and Port boxes.
@@ -68,6 +47,33 @@ NetworkStartInput networkStartInput(const frmd2fe& form, const QString& line) {
 
 }  // namespace
 
+bool isDoomNetworkGame(const QString& section) {
+    return section == "doom" || section == "doom2" || section == "heretic" || section == "hexen";
+}
+
+QString networkWadList(const QString& wad, const LevelSelection& levels) {
+    const QString entries = wad + levelEntries(levels, "WAD", QDir::separator());
+    return entries.isEmpty() ? entries : " -file " + entries;
+}
+
+DoomNetworkInputs networkChoices(const frmd2fe& form, const QString& wad) {
+    const LauncherState& s = form.state;
+    return {s.gamedir,
+            profileFromForm(form),
+            form.txtskill->text(),
+            form.txtwarp->text(),
+            form.txtturbo->text(),
+            wad,
+            s.extra,
+            s.demo,
+            s.nomonsters,
+            s.fast,
+            s.respawn,
+            s.load,
+            s.sound,
+            isEpisodicGame(s.nameofgame)};
+}
+
 void btnplay_Click(frmd2fe& form) {
     if (refuseGame(form)) return;
     if (isInternetConnection(profileFromForm(form).connection)) return runInternetGame(form);
@@ -79,12 +85,11 @@ void btnplay_Click(frmd2fe& form) {
     }
     if (!selectedLevelsPresent(form, "WAD")) return;
     LauncherState& s = form.state;
-    s.wad += levelEntries(selectedLevels(form), "WAD", QDir::separator());
-    if (!s.wad.isEmpty()) s.wad = " -file " + s.wad;
+    s.wad = networkWadList(s.wad, selectedLevels(form));
     askSavegameSlot(form);
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
     const std::optional<QString> line =
-        doomNetworkCommandLine(inputsFromForm(form), QDir::separator());
+        doomNetworkCommandLine(networkChoices(form, s.wad), QDir::separator());
     const DosboxSettings dosbox = readDosboxSettings(s);
     const std::optional<DosStartRequest> request =
         prepareNetworkStart(form.host, networkStartInput(form, *line), folderError, dosbox);

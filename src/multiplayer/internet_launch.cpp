@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <optional>
 
 #include "app/frmd2fe.h"
@@ -12,11 +11,11 @@
 #include "engines/engine_table.h"
 #include "engines/internet_switches.h"
 #include "launch/doom_launch.h"
+#include "launch/game_program.h"
 #include "launch/launch_lines.h"
 #include "launch/level_browser.h"
 #include "launch/one_shot_options.h"
 #include "multiplayer/network_endpoint.h"
-#include "platform/command_line.h"
 #include "platform/host.h"
 #include "platform/program_start.h"
 
@@ -25,75 +24,68 @@ const QString kTitle = QStringLiteral("Tarvolin");
 
 void tell(frmd2fe& form, const QString& text) { form.host.MessageBox(text, Buttons::Ok, kTitle); }
 
-// The program that txtexe names, found as starting it would find it: by its path, in the
-// game's folder, or on PATH.
-QString programFile(const frmd2fe& form) {
-    const QString program = splitCommandLine(form.txtexe->text()).value(0);
-    if (program.isEmpty()) return {};
-    if (QFileInfo(program).isAbsolute()) return program;
-    const QString inGameFolder = QDir(form.state.gamedir).filePath(program);
-    if (QFileInfo::exists(inGameFolder)) return inGameFolder;
-    const QString onPath = QStandardPaths::findExecutable(program);
-    return onPath.isEmpty() ? program : onPath;
-}
-
-// By the program's own name, or by the name of what it links to (/usr/games/doom is often
-// a link to the engine the distribution chose).
-const EngineKind* engineOf(const QString& program) {
-    if (const EngineKind* e = engineByFileName(QFileInfo(program).fileName())) return e;
-    const QString target = QFileInfo(program).canonicalFilePath();
-    return target.isEmpty() ? nullptr : engineByFileName(QFileInfo(target).fileName());
-}
-
-// The family of the game's engine, or nothing after telling the user why not.
-std::optional<NetFamily> internetFamily(frmd2fe& form) {
-    const QString program = programFile(form);
+// The family of the game's engine; nothing, and in *problem what to tell the user, when it is
+// none that the launcher can start internet games with.
+std::optional<NetFamily> internetFamily(const frmd2fe& form, QString* problem) {
+    const QString program = gameProgramFile(form.txtexe->text(), form.state.gamedir);
     const QString shown = QDir::toNativeSeparators(program);
     if (isDosKind(readProgramKind(program))) {
-        tell(form, QStringLiteral("%1 is a DOS program: DOS games play over the network through "
-                                  "IPX, Already, Answer or Dial. %2")
-                       .arg(shown, internetFamiliesText()));
+        *problem = QStringLiteral(
+                       "%1 is a DOS program: DOS games play over the network through "
+                       "IPX, Already, Answer or Dial. %2")
+                       .arg(shown, internetFamiliesText());
         return std::nullopt;
     }
-    const EngineKind* engine = engineOf(program);
+    const EngineKind* engine = engineOfProgram(program);
     if (!engine || engine->family == NetFamily::None) {
-        tell(form, QStringLiteral("%1 is not an engine the launcher can start internet games "
-                                  "with. %2")
-                       .arg(shown, internetFamiliesText()));
+        *problem = QStringLiteral(
+                       "%1 is not an engine the launcher can start internet games "
+                       "with. %2")
+                       .arg(shown, internetFamiliesText());
         return std::nullopt;
     }
     return engine->family;
 }
 
-std::optional<InternetGame> internetGame(frmd2fe& form) {
-    QString error;
+std::optional<InternetGame> internetGame(const frmd2fe& form, NetFamily family, QString* problem) {
     const std::optional<NetworkEndpoint> endpoint =
-        parseNetworkEndpoint(form.txtaddress->text(), form.txtport->text(), &error);
-    if (!endpoint) {
-        tell(form, error);
+        parseNetworkEndpoint(form.txtaddress->text(), form.txtport->text(), problem);
+    if (!endpoint) return std::nullopt;
+    if (endpoint->host.contains(u':') && !joinsIpv6(family)) {
+        *problem =
+            QStringLiteral(
+                "%1 reaches IPv4 hosts only, not the IPv6 address \"%2\". Give the "
+                "host's IPv4 address or its name.")
+                .arg(QFileInfo(gameProgramFile(form.txtexe->text(), form.state.gamedir)).fileName(),
+                     endpoint->host);
         return std::nullopt;
     }
     InternetGame game{endpoint->host, endpoint->port, form.cbonodes->currentText(),
                       form.cboplaytype->currentText()};
     if (endpoint->hosting() && !isPlayerCount(game.players)) {
-        tell(form, QStringLiteral("To host an internet game, choose the number of players, 2 to "
-                                  "8, in Nodes."));
+        *problem = QStringLiteral(
+            "To host an internet game, choose the number of players, 2 to 8, in Nodes.");
         return std::nullopt;
     }
     return game;
 }
 
+// The engine's line: the one-player line with the family's switches in front of the extra
+// parameters.
+QString internetLine(const frmd2fe& form, NetFamily family, const InternetGame& game) {
+    const QString levels = wadList(levelChoice(form), form.txtextrawads->text(), QDir::separator());
+    DoomLaunch launch = doomChoices(form, levels);
+    launch.extra = internetSwitches(family, game) + launch.extra;
+    return doomCommandLine(launch);
+}
+
 void startInternetGame(frmd2fe& form, NetFamily family, const InternetGame& game) {
     LauncherState& s = form.state;
-    const QString levels =
-        wadList(selectedLevels(form), form.txtextrawads->text(), QDir::separator());
     if (s.load == " -loadgame ")
         s.load = " -loadgame " + form.host.InputBox("Enter the numeric savegame slot (0-5)");
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
     form.minimize();
-    DoomLaunch launch = doomChoices(form, levels);
-    launch.extra = internetSwitches(family, game) + launch.extra;
-    startGame(form.host, doomCommandLine(launch), WindowStyle::NormalFocus, folderError);
+    startGame(form.host, internetLine(form, family, game), WindowStyle::NormalFocus, folderError);
     switchOffOneShotOptions(form, Engine::Doom);
 }
 }  // namespace
@@ -108,11 +100,25 @@ void runInternetGame(frmd2fe& form) {
         tell(form, QStringLiteral("You have not chosen a game."));
         return;
     }
-    const std::optional<NetFamily> family = internetFamily(form);
-    if (!family) return;
-    const std::optional<InternetGame> game = internetGame(form);
-    if (!game) return;
+    QString problem;
+    const std::optional<NetFamily> family = internetFamily(form, &problem);
+    const std::optional<InternetGame> game =
+        family ? internetGame(form, *family, &problem) : std::optional<InternetGame>();
+    if (!game) {
+        tell(form, problem);
+        return;
+    }
     startInternetGame(form, *family, *game);
     form.show();
     form.activateWindow();
+}
+
+QString plannedInternetLine(const frmd2fe& form) {
+    const LauncherState& s = form.state;
+    if (s.gameexe == "nogame" || s.gamedir.isEmpty()) return {};
+    QString problem;
+    const std::optional<NetFamily> family = internetFamily(form, &problem);
+    const std::optional<InternetGame> game =
+        family ? internetGame(form, *family, &problem) : std::optional<InternetGame>();
+    return game ? internetLine(form, *family, *game) : QString();
 }
