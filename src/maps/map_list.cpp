@@ -193,9 +193,9 @@ MapList assembleMapList(const std::vector<FileMaps>& files) {
     // Build maps are named by their file; the others by their best name, else the marker.
     for (MapChoice& c : list.maps) {
         const auto n = names.constFind(c.marker);
-        c.line = c.buildMap
-                     ? QString::fromUtf8(c.marker)
-                     : mapLineText(c.marker, n == names.constEnd() ? QString() : nameText(n->name));
+        c.line = c.buildMap ? QString::fromUtf8(c.marker)
+                            : mapLineText(c.marker,
+                                          n == names.constEnd() ? QString() : mapNameText(n->name));
         if (!c.error.isEmpty()) c.line += QStringLiteral(" (") + c.error + u')';
     }
     std::stable_sort(list.maps.begin(), list.maps.end(),

@@ -106,6 +106,8 @@ NamesRead emapinfoNames(QByteArrayView text) {
         if (line.startsWith('[')) {
             const qsizetype close = line.indexOf(']');
             marker = close > 0 ? upper(line.sliced(1, close - 1).trimmed()) : QByteArray();
+            // Only a lump's name is a map's section ("[level info]" is none).
+            if (marker.size() > 8 || marker.contains(' ')) marker.clear();
             continue;
         }
         const qsizetype eq = line.indexOf('=');

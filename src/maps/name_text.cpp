@@ -29,7 +29,7 @@ QString fromCp437(QByteArrayView bytes) {
 }
 }  // namespace
 
-QString nameText(QByteArrayView bytes) {
+QString mapNameText(QByteArrayView bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     if (!utf8.hasError()) return text;
