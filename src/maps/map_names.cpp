@@ -1,5 +1,6 @@
 #include "maps/map_names.h"
 
+#include "maps/map_markers.h"
 #include "maps/script_lexer.h"
 
 namespace {
@@ -190,7 +191,7 @@ std::vector<MapName> hustrNames(const NamedStrings& strings) {
         const int n = rest.toInt(&number);
         if (number && n > 0 && n < 100)
             out.push_back({QByteArray("MAP") + QByteArray::number(n).rightJustified(2, '0'), *it});
-        else if (rest.size() == 4 && rest[0] == 'E' && rest[2] == 'M')
+        else if (MarkerNumbers m; rest.size() == 4 && markerNumbers(rest, &m))
             out.push_back({rest, *it});
     }
     return out;

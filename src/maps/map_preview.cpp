@@ -30,12 +30,14 @@ struct Fit {
     double scale, x0, y0;
     int w, h;
     bool flip;
-    int px(double x) const {
-        return std::clamp(int(std::lround((x - x0) * scale)) + kMargin, 0, w - 1);
+    // Clamped as doubles first: a far-off vertex must not overflow an int.
+    static int pixel(double v, int limit) {
+        return int(std::clamp(std::round(v), 0.0, double(limit - 1)));
     }
+    int px(double x) const { return pixel((x - x0) * scale + kMargin, w); }
     int py(double y) const {
-        const int v = int(std::lround((y - y0) * scale));
-        return std::clamp(flip ? h - 1 - kMargin - v : v + kMargin, 0, h - 1);
+        const double v = (y - y0) * scale;
+        return pixel(flip ? h - 1 - kMargin - v : v + kMargin, h);
     }
 };
 

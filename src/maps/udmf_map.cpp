@@ -170,7 +170,9 @@ class Parser {
     void global(const QByteArray& key) {
         Block b;
         if (!value(key, &b)) return;
-        if (key == "namespace") {
+        // The first namespace holds, as the engines read it.
+        if (key == "namespace" && !sawNamespace_) {
+            sawNamespace_ = true;
             out_.udmfNamespace = b.words.value(key).toLower();
             out_.needs |= kNeedsUdmf | udmfNeeds(out_.udmfNamespace);
         }
@@ -251,6 +253,7 @@ class Parser {
   private:
     Lexer lex_;
     bool headOnly_;
+    bool sawNamespace_ = false;
     MapRead out_;
     std::vector<QHash<QByteArray, double>> lines_;
 };

@@ -77,8 +77,9 @@ TEST(MapNamesTest, ReadsEmapinfoAndDehackedStrings) {
     EXPECT_EQ(s.strings.value("HUSTR_E1M2"), "E1M2: Two halves");
     EXPECT_FALSE(s.strings.contains("HIT POINTS"));
     EXPECT_EQ(plain(hustrNames({{"HUSTR_7", "x"}})), (Names{{"MAP07", "x"}}));
-    EXPECT_EQ(plain(hustrNames({{"HUSTR_E2M3", "y"}, {"HUSTR_CHATMACRO1", "z"}})),
-              (Names{{"E2M3", "y"}}));
+    EXPECT_EQ(
+        plain(hustrNames({{"HUSTR_E2M3", "y"}, {"HUSTR_CHATMACRO1", "z"}, {"HUSTR_E1M\xb2", "w"}})),
+        (Names{{"E2M3", "y"}}));
 
     const StringsRead lang = languageStrings(
         "[enu default]\nHUSTR_1 = \"level 1: \"\n  \"joined\";\n[fr]\nHUSTR_1 = \"niveau\";\n");

@@ -73,12 +73,21 @@ TEST(MapPreviewTest, DrawsFreedoomsMapWithinItsBounds) {
     EXPECT_TRUE((d.left == 4 && d.right == 507) || (d.top == 4 && d.bottom == 379));
 }
 
-TEST(MapPreviewTest, AnEmptyOrBrokenMapDrawsNothing) {
+TEST(MapPreviewTest, DrawsNothingOfVerticesTheMapLacksAndStaysInsideForFarOnes) {
     MapGeometry g;
     g.vertices = {{0, 0}};
     g.lines = {{0, 5, false}};  // a vertex the map lacks is never drawn
+    EXPECT_EQ(survey(drawMapPicture(g, 64, 64)).right, -1);
+
+    // A vertex far out (UDMF numbers may be anything finite) squeezes the rest to a corner.
+    g.vertices = {{0, 0}, {1e300, -1e300}, {1, 1}};
+    g.lines = {{0, 1, false}, {0, 2, true}};
+    g.hasStart = true;
+    g.start = {-1e300, 1e300};
     const Drawn d = survey(drawMapPicture(g, 64, 64));
-    EXPECT_EQ(d.right, -1);
+    EXPECT_GE(d.left, 0);
+    EXPECT_LE(d.right, 63);
+    EXPECT_LE(d.bottom, 63);
 }
 
 }  // namespace

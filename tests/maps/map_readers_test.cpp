@@ -171,6 +171,10 @@ TEST(UdmfMapTest, ReadsARoom) {
     EXPECT_EQ(r.geometry.start.x, 32);
     EXPECT_EQ(udmfNamespace(kUdmfRoom), "zdoom");
     EXPECT_EQ(readUdmfMap("namespace = \"dsda\";").needs, unsigned(kNeedsUdmf));
+    // The first namespace holds, in the whole read as in the list's look at the start.
+    const char twice[] = "namespace = \"dsda\"; namespace = \"zdoom\";";
+    EXPECT_EQ(readUdmfMap(twice).udmfNamespace, "dsda");
+    EXPECT_EQ(udmfNamespace(twice), "dsda");
 }
 
 TEST(UdmfMapTest, RefusesBrokenText) {
