@@ -19,8 +19,15 @@ constexpr qint64 kNamespaceBytes = 512;
 constexpr qint64 kMaxBuildMap = 16 << 20;
 
 // Lumps only a ZDoom-family engine reads.
-constexpr std::array<const char*, 6> kZDoomLumps = {"DECORATE", "ZSCRIPT",  "GLDEFS",
-                                                    "KEYCONF",  "MODELDEF", "VOXELDEF"};
+constexpr std::array<quint64, 6> kZDoomLumps = {lumpKey("DECORATE"), lumpKey("ZSCRIPT"),
+                                                lumpKey("GLDEFS"),   lumpKey("KEYCONF"),
+                                                lumpKey("MODELDEF"), lumpKey("VOXELDEF")};
+constexpr quint64 kUmapinfo = lumpKey("UMAPINFO");
+constexpr quint64 kMapinfo = lumpKey("MAPINFO");
+constexpr quint64 kZMapinfo = lumpKey("ZMAPINFO");
+constexpr quint64 kEMapinfo = lumpKey("EMAPINFO");
+constexpr quint64 kDehacked = lumpKey("DEHACKED");
+constexpr quint64 kLanguage = lumpKey("LANGUAGE");
 
 class OpenWad {
   public:
@@ -67,19 +74,18 @@ void readWadLumps(OpenWad& wad, FileMaps& out) {
         out.udmfNamespaces.push_back(ns);
     }
     for (qsizetype i = 0; i < qsizetype(wad.dir.lumps.size()); ++i) {
-        const QByteArray& name = wad.dir.lumps[size_t(i)].name;
-        for (const char* z : kZDoomLumps)
-            if (name == z) out.needs |= kNeedsZDoom;
-        if (name == "UMAPINFO") {
+        const quint64 key = wad.dir.lumps[size_t(i)].key;
+        for (quint64 z : kZDoomLumps)
+            if (key == z) out.needs |= kNeedsZDoom;
+        if (key == kUmapinfo) {
             out.umapinfo = umapinfoNames(wad.lump(i, kMaxTextLump));
-        } else if (name == "MAPINFO" || name == "ZMAPINFO") {
+        } else if (key == kMapinfo || key == kZMapinfo) {
             out.mapinfoTexts.push_back(wad.lump(i, kMaxTextLump));
-        } else if (name == "EMAPINFO") {
+        } else if (key == kEMapinfo) {
             out.emapinfo = emapinfoNames(wad.lump(i, kMaxTextLump));
-        } else if (name == "DEHACKED" || name == "LANGUAGE") {
+        } else if (key == kDehacked || key == kLanguage) {
             const QByteArray text = wad.lump(i, kMaxTextLump);
-            const StringsRead s =
-                name == "DEHACKED" ? dehackedStrings(text) : languageStrings(text);
+            const StringsRead s = key == kDehacked ? dehackedStrings(text) : languageStrings(text);
             for (auto it = s.strings.constBegin(); it != s.strings.constEnd(); ++it)
                 out.strings.insert(it.key(), it.value());
         }
@@ -159,8 +165,13 @@ MapList assembleMapList(const std::vector<FileMaps>& files) {
         for (auto it = f.strings.constBegin(); it != f.strings.constEnd(); ++it)
             strings.insert(it.key(), it.value());
 
+    size_t total = 0;
+    for (const FileMaps& f : files) total += f.maps.size();
     QHash<QByteArray, RankedName> names;
     QHash<QByteArray, size_t> where;  // marker -> index into list.maps
+    names.reserve(qsizetype(total));
+    where.reserve(qsizetype(total));
+    list.maps.reserve(total);
     for (int fi = 0; fi < int(files.size()); ++fi) {
         const FileMaps& f = files[size_t(fi)];
         if (!f.error.isEmpty())

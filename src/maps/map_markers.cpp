@@ -3,32 +3,39 @@
 #include <array>
 
 namespace {
-// The lumps a binary map is made of, in any order after its marker.
-constexpr std::array<const char*, 14> kBinaryLumps = {
-    "THINGS",  "LINEDEFS", "SIDEDEFS", "VERTEXES", "SEGS",    "SSECTORS", "NODES",
-    "SECTORS", "REJECT",   "BLOCKMAP", "BEHAVIOR", "SCRIPTS", "LEAFS",    "LIGHTS"};
+// The lumps a binary map is made of, in any order after its marker. Names are compared by
+// their keys: a directory of thousands of lumps is walked once per list.
+constexpr std::array<quint64, 14> kBinaryLumps = {
+    lumpKey("THINGS"), lumpKey("LINEDEFS"), lumpKey("SIDEDEFS"), lumpKey("VERTEXES"),
+    lumpKey("SEGS"),   lumpKey("SSECTORS"), lumpKey("NODES"),    lumpKey("SECTORS"),
+    lumpKey("REJECT"), lumpKey("BLOCKMAP"), lumpKey("BEHAVIOR"), lumpKey("SCRIPTS"),
+    lumpKey("LEAFS"),  lumpKey("LIGHTS")};
+constexpr quint64 kThings = lumpKey("THINGS");
+constexpr quint64 kLinedefs = lumpKey("LINEDEFS");
+constexpr quint64 kTextmap = lumpKey("TEXTMAP");
+constexpr quint64 kEndmap = lumpKey("ENDMAP");
 
-bool isBinaryMapLump(const QByteArray& name) {
-    for (const char* n : kBinaryLumps)
-        if (name == n) return true;
+bool isBinaryMapLump(quint64 key) {
+    for (quint64 k : kBinaryLumps)
+        if (key == k) return true;
     return false;
 }
 
-void noteLump(MapLumps& lumps, const QByteArray& name, qsizetype index) {
+void noteLump(MapLumps& lumps, quint64 key, qsizetype index) {
     struct Slot {
-        const char* name;
+        quint64 key;
         qsizetype MapLumps::*place;
     };
-    static constexpr std::array<Slot, 8> kSlots = {{{"THINGS", &MapLumps::things},
-                                                    {"LINEDEFS", &MapLumps::linedefs},
-                                                    {"SIDEDEFS", &MapLumps::sidedefs},
-                                                    {"VERTEXES", &MapLumps::vertexes},
-                                                    {"SECTORS", &MapLumps::sectors},
-                                                    {"NODES", &MapLumps::nodes},
-                                                    {"BEHAVIOR", &MapLumps::behavior},
-                                                    {"TEXTMAP", &MapLumps::textmap}}};
+    static constexpr std::array<Slot, 8> kSlots = {{{lumpKey("THINGS"), &MapLumps::things},
+                                                    {lumpKey("LINEDEFS"), &MapLumps::linedefs},
+                                                    {lumpKey("SIDEDEFS"), &MapLumps::sidedefs},
+                                                    {lumpKey("VERTEXES"), &MapLumps::vertexes},
+                                                    {lumpKey("SECTORS"), &MapLumps::sectors},
+                                                    {lumpKey("NODES"), &MapLumps::nodes},
+                                                    {lumpKey("BEHAVIOR"), &MapLumps::behavior},
+                                                    {lumpKey("TEXTMAP"), &MapLumps::textmap}}};
     for (const Slot& s : kSlots)
-        if (name == s.name && lumps.*s.place < 0) lumps.*s.place = index;
+        if (key == s.key && lumps.*s.place < 0) lumps.*s.place = index;
 }
 
 // A UDMF map runs from its TEXTMAP to ENDMAP; returns the index after it.
@@ -36,9 +43,9 @@ qsizetype takeUdmf(const std::vector<Lump>& lumps, qsizetype at, MapEntry& map) 
     map.format = MapFormat::Udmf;
     qsizetype i = at + 1;
     for (; i < qsizetype(lumps.size()); ++i) {
-        const QByteArray& name = lumps[size_t(i)].name;
-        if (name == "ENDMAP") return i + 1;
-        noteLump(map.lumps, name, i);
+        const quint64 key = lumps[size_t(i)].key;
+        if (key == kEndmap) return i + 1;
+        noteLump(map.lumps, key, i);
     }
     map.error = QStringLiteral("the map has no ENDMAP lump");
     return i;
@@ -46,8 +53,8 @@ qsizetype takeUdmf(const std::vector<Lump>& lumps, qsizetype at, MapEntry& map) 
 
 qsizetype takeBinary(const std::vector<Lump>& lumps, qsizetype at, MapEntry& map) {
     qsizetype i = at + 1;
-    for (; i < qsizetype(lumps.size()) && isBinaryMapLump(lumps[size_t(i)].name); ++i)
-        noteLump(map.lumps, lumps[size_t(i)].name, i);
+    for (; i < qsizetype(lumps.size()) && isBinaryMapLump(lumps[size_t(i)].key); ++i)
+        noteLump(map.lumps, lumps[size_t(i)].key, i);
     map.format = map.lumps.behavior >= 0 ? MapFormat::Hexen : MapFormat::Doom;
     if (map.lumps.vertexes < 0 || map.lumps.linedefs < 0)
         map.error = QStringLiteral("the map has no %1 lump")
@@ -83,9 +90,9 @@ std::vector<MapEntry> findMaps(const std::vector<Lump>& lumps) {
     std::vector<MapEntry> maps;
     qsizetype i = 0;
     while (i + 1 < qsizetype(lumps.size())) {
-        const QByteArray& next = lumps[size_t(i + 1)].name;
-        const bool udmf = next == "TEXTMAP";
-        if (!udmf && next != "THINGS" && next != "LINEDEFS") {
+        const quint64 next = lumps[size_t(i + 1)].key;
+        const bool udmf = next == kTextmap;
+        if (!udmf && next != kThings && next != kLinedefs) {
             ++i;
             continue;
         }

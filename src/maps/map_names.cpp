@@ -10,7 +10,7 @@ QByteArray upper(QByteArrayView text) { return text.toByteArray().toUpper(); }
 QByteArray markerOf(const ScriptToken& t) {
     if (t.kind == ScriptToken::Word) {
         bool number = false;
-        const int n = t.text.toInt(&number);
+        const int n = t.text.toByteArray().toInt(&number);
         if (number && n >= 0 && n < 100)
             return QByteArray("MAP") + QByteArray::number(n).rightJustified(2, '0');
     }
@@ -22,7 +22,8 @@ bool isSymbol(const ScriptToken& t, char c) {
 }
 
 bool isWord(const ScriptToken& t, const char* word) {
-    return t.kind == ScriptToken::Word && t.text.compare(word, Qt::CaseInsensitive) == 0;
+    return t.kind == ScriptToken::Word && t.text.size() == qsizetype(qstrlen(word)) &&
+           qstrnicmp(t.text.data(), word, qsizetype(t.text.size())) == 0;
 }
 
 QString lexFault(const ScriptLexer& lex) {
@@ -61,7 +62,7 @@ NamesRead umapinfoNames(QByteArrayView text) {
                         : QStringLiteral("line %1: levelname needs a quoted name").arg(lex.line());
                 return out;
             }
-            if (!marker.isEmpty()) out.names.push_back({marker, value.text});
+            if (!marker.isEmpty()) out.names.push_back({marker, value.text.toByteArray()});
         }
     }
     if (depth != 0) out.error = QStringLiteral("a map's block is not closed");
@@ -93,7 +94,7 @@ NamesRead mapinfoNames(QByteArrayView text, const NamedStrings& strings) {
             const auto found = strings.constFind(upper(key.text));
             if (found != strings.constEnd()) out.names.push_back({marker, *found});
         } else if (name.kind == ScriptToken::String) {
-            out.names.push_back({marker, name.text});
+            out.names.push_back({marker, name.text.toByteArray()});
         }
     }
     return out;

@@ -4,12 +4,12 @@
 
 QStringList needNames(unsigned needs) {
     static constexpr std::array<std::pair<MapNeed, const char*>, 7> kNames = {{
-        {kNeedsLimitRemoving, "a limit-removing engine"},
+        {kNeedsLimitRemoving, "limit removal"},
         {kNeedsBoom, "Boom/MBF features"},
         {kNeedsMbf21, "MBF21 features"},
-        {kNeedsHexenFormat, "Hexen-format maps"},
-        {kNeedsUdmf, "UDMF maps"},
-        {kNeedsZDoom, "a ZDoom-family engine"},
+        {kNeedsHexenFormat, "the Hexen map format"},
+        {kNeedsUdmf, "the UDMF map format"},
+        {kNeedsZDoom, "ZDoom features (DECORATE, ZSCRIPT, GLDEFS...)"},
         {kNeedsBuildV8, "Build maps of version 8"},
     }};
     QStringList out;

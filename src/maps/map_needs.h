@@ -15,7 +15,7 @@ enum MapNeed : unsigned {
     kNeedsBuildV8 = 64,       // a Build map of version 8 or later
 };
 
-// "Boom/MBF", "UDMF maps" ... for each need set, in the order of the bits.
+// "Boom/MBF features", "the UDMF map format" ... for each need set, in the order of the bits.
 QStringList needNames(unsigned needs);
 
 // The needs an engine that loads `loads` lacks.

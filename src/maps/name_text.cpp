@@ -1,7 +1,7 @@
 #include "maps/name_text.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 // Code page 437 from 0x80 up.
@@ -30,22 +30,54 @@ QString fromCp437(QByteArrayView bytes) {
 }  // namespace
 
 QString mapNameText(QByteArrayView bytes) {
+    // Most names are plain ASCII, which reads the same either way.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     if (!utf8.hasError()) return text;
     return fromCp437(bytes);
 }
 
+namespace {
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+
+// Where the name proper starts behind a marker of its own: "level 7:", "MAP07:", "E1M1:",
+// "C1M1:" (letters, digits, maybe a letter and digits again, then a colon). A word without
+// digits ("Hell: ...") is part of the name; 0 when there is no such marker.
+qsizetype behindOwnMarker(QStringView name) {
+    qsizetype i = 0;
+    auto digits = [&] {
+        const qsizetype from = i;
+        while (i < name.size() && isDigit(name[i])) ++i;
+        return i > from;
+    };
+    if (name.startsWith(QLatin1String("level "), Qt::CaseInsensitive)) {
+        i = 6;
+        while (i < name.size() && name[i] == u' ') ++i;
+        if (!digits()) return 0;
+    } else {
+        while (i < name.size() && i < 4 && isLetter(name[i])) ++i;
+        if (!digits()) return 0;
+        if (i < name.size() && isLetter(name[i])) {
+            ++i;
+            if (!digits()) return 0;
+        }
+    }
+    while (i < name.size() && name[i] == u' ') ++i;
+    return i < name.size() && name[i] == u':' ? i + 1 : 0;
+}
+}  // namespace
+
 QString mapLineText(QByteArrayView marker, const QString& name) {
-    const QString m = QString::fromLatin1(marker);
-    // "level 7:", "MAP07:", "E1M1:", "C1M1:" before the name is the name's own marker; a word
-    // without digits ("Hell: ...") is part of the name.
-    static const QRegularExpression kPrefix(
-        QStringLiteral("^\\s*(?:level\\s+\\d+|[A-Za-z]{0,4}\\d+(?:[A-Za-z]\\d+)?)\\s*:\\s*"),
-        QRegularExpression::CaseInsensitiveOption);
-    QString rest = name.trimmed();
-    rest.remove(kPrefix);
-    rest = rest.trimmed();
-    if (rest.isEmpty()) return m;
-    return m + QStringLiteral(": ") + rest;
+    const QStringView trimmed = QStringView(name).trimmed();
+    const QStringView rest = trimmed.sliced(behindOwnMarker(trimmed)).trimmed();
+    QString line = QString::fromLatin1(marker);
+    if (!rest.isEmpty()) {
+        line.reserve(line.size() + 2 + rest.size());
+        line += QLatin1String(": ");
+        line += rest;
+    }
+    return line;
 }

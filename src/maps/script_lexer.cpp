@@ -34,35 +34,43 @@ bool ScriptLexer::skipBlanks() {
 }
 
 ScriptToken ScriptLexer::string() {
-    ScriptToken t{ScriptToken::String, {}};
-    for (++pos_; pos_ < text_.size(); ++pos_) {
-        const char c = text_[pos_];
-        if (c == '"') {
+    const qsizetype start = ++pos_;
+    bool escapes = false;
+    for (; pos_ < text_.size() && text_[pos_] != '"'; ++pos_) {
+        if (text_[pos_] == '\n') ++line_;
+        if (text_[pos_] == '\\' && pos_ + 1 < text_.size()) {
+            escapes = true;
             ++pos_;
-            return t;
-        }
-        if (c == '\n') ++line_;
-        if (c == '\\' && pos_ + 1 < text_.size()) {
-            const char e = text_[++pos_];
-            t.text.append(e == 'n' ? '\n' : e);
-        } else {
-            t.text.append(c);
         }
     }
-    problem_ = QStringLiteral("a string is not closed");
-    return {ScriptToken::Bad, {}};
+    if (pos_ >= text_.size()) {
+        problem_ = QStringLiteral("a string is not closed");
+        return {ScriptToken::Bad, {}, {}};
+    }
+    const QByteArrayView inside = text_.sliced(start, pos_++ - start);
+    if (!escapes) return {ScriptToken::String, inside, {}};
+    ScriptToken t{ScriptToken::String, {}, {}};
+    for (qsizetype i = 0; i < inside.size(); ++i) {
+        char c = inside[i];
+        if (c == '\\' && i + 1 < inside.size()) {
+            c = inside[++i];
+            if (c == 'n') c = '\n';
+        }
+        t.unescaped.append(c);
+    }
+    t.text = t.unescaped;
+    return t;
 }
 
 ScriptToken ScriptLexer::next() {
-    if (!skipBlanks()) return {ScriptToken::Bad, {}};
-    if (pos_ >= text_.size()) return {ScriptToken::End, {}};
+    if (!skipBlanks()) return {ScriptToken::Bad, {}, {}};
+    if (pos_ >= text_.size()) return {ScriptToken::End, {}, {}};
     const char c = text_[pos_];
     if (c == '"') return string();
     if (isWordPart(c)) {
         const qsizetype start = pos_;
         while (pos_ < text_.size() && isWordPart(text_[pos_])) ++pos_;
-        return {ScriptToken::Word, text_.sliced(start, pos_ - start).toByteArray()};
+        return {ScriptToken::Word, text_.sliced(start, pos_ - start), {}};
     }
-    ++pos_;
-    return {ScriptToken::Symbol, QByteArray(1, c)};
+    return {ScriptToken::Symbol, text_.sliced(pos_++, 1), {}};
 }

@@ -5,10 +5,13 @@
 #include <QString>
 
 // The tokens of the map-information lumps: words (names and numbers), quoted strings (their
-// text without the quotes, escapes taken), and single symbols.
+// text without the quotes, escapes taken), and single symbols. The text is a view of the
+// lexer's input, or of the token's own copy for a string with escapes; it lives as long as
+// both.
 struct ScriptToken {
     enum Kind { End, Word, String, Symbol, Bad } kind = End;
-    QByteArray text;
+    QByteArrayView text;
+    QByteArray unescaped;
 };
 
 class ScriptLexer {

@@ -42,7 +42,9 @@ WadDirectoryRead readWadDirectory(QByteArrayView directory, const WadHeader& hea
         const qsizetype at = qsizetype(i * kLumpEntrySize);
         Lump lump{.offset = bytes.s32(at),
                   .size = bytes.s32(at + 4),
-                  .name = lumpName(bytes.slice(at + 8, 8))};
+                  .name = lumpName(bytes.slice(at + 8, 8)),
+                  .key = 0};
+        lump.key = lumpKey(lump.name.constData());
         if (lump.offset < 0 || lump.size < 0 || lump.offset > fileSize ||
             lump.size > fileSize - lump.offset) {
             out.error = QStringLiteral("lump %1 (%2) lies outside the file")

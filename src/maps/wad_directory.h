@@ -11,7 +11,15 @@ struct Lump {
     qint64 offset = 0;
     qint64 size = 0;
     QByteArray name;
+    quint64 key = 0;  // the name's eight bytes as one number, for quick comparison
 };
+
+// The key of a lump name given in capitals: its bytes, zero-padded to eight, little-endian.
+constexpr quint64 lumpKey(const char* name) {
+    quint64 key = 0;
+    for (int i = 0; i < 8 && name[i]; ++i) key |= quint64(uchar(name[i])) << (8 * i);
+    return key;
+}
 
 // The twelve bytes at the start of a WAD: its kind and where its directory lies.
 struct WadHeader {
