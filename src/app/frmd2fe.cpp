@@ -147,6 +147,7 @@ frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Commo
     wireHelpAndAbout(*this);
     wireRecentFolders(*this);
     wireLevelDrop(*this);
+    wireMapChoice(*this);
     wireCommandLineView(*this);
 }
 

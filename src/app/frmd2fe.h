@@ -29,6 +29,7 @@ class DriveList;
 class FileList;
 class Host;
 class FoundListView;
+class MapChooser;
 
 // The launcher's main window. It builds its controls, gives each its classic name (member name
 // and object name), and wires their events to the subsystems that own the behaviour.
@@ -189,6 +190,11 @@ class frmd2fe : public QMainWindow, public TabBuilder {
     OnTab<QLabel> Label5{*this, kAboutTab};
     OnTab<QPushButton> btngocorvane{*this, kAboutTab};
     OnTab<QPushButton> btngoquillby{*this, kAboutTab};
+
+    // The level tab's "Map:" choice; and the question a run asks first when the chosen engine
+    // can't run the chosen maps (true: go on).
+    MapChooser* mapChoice = nullptr;
+    std::function<bool()> confirmMaps;
 
     // Below the classic controls: the command line a run would start.
     QLineEdit* txtcmdline;

@@ -17,5 +17,7 @@ void wireDosboxSetup(frmd2fe& form);
 void wireHelpAndAbout(frmd2fe& form);
 void wireRecentFolders(frmd2fe& form);
 void wireLevelDrop(frmd2fe& form);
+// The level tab's map choice, which follows the level files chosen.
+void wireMapChoice(frmd2fe& form);
 // Last: the command line shown follows the actions of every control wired before it.
 void wireCommandLineView(frmd2fe& form);

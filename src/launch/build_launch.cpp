@@ -16,6 +16,8 @@ void RunBuildEngine(frmd2fe& form) {
         return;
     }
     if (!selectedLevelsPresent(form, "MAP")) return;
+    // Maps the chosen engine can't run: asked first, started only on Yes.
+    if (form.confirmMaps && !form.confirmMaps()) return;
     // Joined before anything moves: the line the command-line view showed.
     const QString commandLine = buildStartLine(form);
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);

@@ -57,7 +57,7 @@ void RunDoomEngine(frmd2fe& form) {
     const LauncherState& s = form.state;
     if (s.gameexe == "nogame" || s.gamedir.isEmpty())
         form.host.MessageBox("You have not chosen a game.", Buttons::Ok, "Tarvolin");
-    else if (selectedLevelsPresent(form, "WAD"))
+    else if (selectedLevelsPresent(form, "WAD") && (!form.confirmMaps || form.confirmMaps()))
         startDoomGame(form);
     // Shown and active, but a minimised window stays minimised.
     form.show();

@@ -20,13 +20,11 @@ unsigned gameNeeds(const QString& section, unsigned needs) {
     return needs;
 }
 
-// The maps of the other kind than the data file's (or, without one, the game's) own.
+// The maps of the other kind than the data file's own. Without a chosen data file the engine
+// picks one of its own, whose kind is not known here.
 QString markerMismatch(const MapFitInput& in) {
-    if (isBuildGame(in.section)) return {};
-    const bool known = in.dataEpisodeMaps || in.dataNumberedMaps;
-    const bool dataEpisodes =
-        known ? in.dataEpisodeMaps && !in.dataNumberedMaps
-              : in.section == QLatin1String("doom") || in.section == QLatin1String("heretic");
+    if (isBuildGame(in.section) || !(in.dataEpisodeMaps || in.dataNumberedMaps)) return {};
+    const bool dataEpisodes = in.dataEpisodeMaps && !in.dataNumberedMaps;
     if (dataEpisodes && in.numberedMaps && !in.episodeMaps)
         return QStringLiteral(
             "The chosen level files hold MAPxx maps (Doom II's kind), but the game's data file "

@@ -87,16 +87,14 @@ TEST(MapFitTest, SaysNothingWhenNothingIsKnownToBeWrong) {
 TEST(MapFitTest, TellsMapsOfTheOtherKindThanTheDataFiles) {
     const auto none = foundOnly({});
     // Doom II maps for a Doom data file, and Doom maps for a Doom II one; without a data file
-    // the game tells which kind it plays.
+    // the engine picks its own, and nothing is said.
     EXPECT_EQ(mapFit({"doom", "crispy-doom", 0, false, true, true, false}, none).warning,
               "The chosen level files hold MAPxx maps (Doom II's kind), but the game's data file "
               "holds ExMy maps.");
     EXPECT_EQ(mapFit({"doom2", "crispy-doom", 0, true, false, false, true}, none).warning,
               "The chosen level files hold ExMy maps (Doom's kind), but the game's data file holds "
               "MAPxx maps.");
-    EXPECT_EQ(mapFit({"doom2", "crispy-doom", 0, true, false, false, false}, none).warning,
-              "The chosen level files hold ExMy maps (Doom's kind), but the game's data file holds "
-              "MAPxx maps.");
+    EXPECT_EQ(mapFit({"doom2", "crispy-doom", 0, true, false, false, false}, none).warning, "");
     EXPECT_EQ(mapFit({"doom", "crispy-doom", 0, true, false, true, false}, none).warning, "");
     EXPECT_EQ(mapFit({"doom2", "crispy-doom", 0, true, true, false, true}, none).warning, "")
         << "a file of both kinds has maps the game can play";
