@@ -106,7 +106,6 @@ MapChooser::MapChooser(frmd2fe& form) : QObject(&form), form_(form), loader_(new
     popup_->setAccessibleName("Map preview");
     popup_->hide();
     cbomap->installEventFilter(this);
-    imgmap->installEventFilter(this);
 
     connect(loader_, &MapLoader::listReady, this, &MapChooser::showList);
     connect(loader_, &MapLoader::needsReady, this, [this](unsigned needs) {
@@ -249,10 +248,15 @@ bool MapChooser::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == cbomap &&
                (event->type() == QEvent::Leave || event->type() == QEvent::Hide)) {
         popup_->hide();
-    } else if (watched == imgmap && event->type() == QEvent::Resize) {
+    } else if (watched == cbomap &&
+               (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        // The choice moves when the window grows; the drawing's place, hidden, gets no
+        // events of its own until it shows.
         const bool room = imgmap->height() >= kSmallestPlace;
-        if (room != imgmap->isVisible()) imgmap->setVisible(room);
-        if (room) askPicture();
+        if (room == imgmap->isHidden()) imgmap->setVisible(room);
+        if (room != (pictureSize_.height() >= kSmallestPlace) ||
+            (room && pictureSize_ != imgmap->size()))
+            askPicture();
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -63,5 +64,5 @@ class MapChooser : public QObject {
     MapChoiceInput input_;
     MapList list_;
     unsigned deepNeeds_ = 0;
-    QString pictureText_;
+    QSize pictureSize_;  // the size of the drawing asked for last
 };
