@@ -110,6 +110,7 @@ MapChooser::MapChooser(frmd2fe& form) : QObject(&form), form_(form), loader_(new
     connect(loader_, &MapLoader::listReady, this, &MapChooser::showList);
     connect(loader_, &MapLoader::needsReady, this, [this](unsigned needs) {
         deepNeeds_ = needs;
+        needsKnown_ = true;
         showTip();
     });
     connect(loader_, &MapLoader::pictureReady, this,
@@ -151,6 +152,7 @@ void MapChooser::refresh() {
         return;
     }
     deepNeeds_ = 0;
+    needsKnown_ = false;
     if (in.levelFiles.isEmpty()) {
         showList({});
         return;
@@ -224,12 +226,12 @@ void MapChooser::showTip() {
 }
 
 QString MapChooser::runWarning() {
-    const MapChoiceInput in = readMapChoiceInput(form_);
-    if (in.levelFiles.isEmpty()) return {};
-    input_ = in;
-    // Read now, whatever the worker has done: the run starts from the files as they are.
-    const MapList list = listMaps(in.gameData, in.levelFiles);
-    return mapFit(fitInput(list, deepNeeds(in.levelFiles)), engineInstalled).warning;
+    refresh();
+    if (input_.levelFiles.isEmpty()) return {};
+    // What the worker found for these very files, once it is done; else read now.
+    if (needsKnown_ && !busy()) return mapFit(fitInput(list_, deepNeeds_), engineInstalled).warning;
+    const MapList list = listMaps(input_.gameData, input_.levelFiles);
+    return mapFit(fitInput(list, deepNeeds(input_.levelFiles)), engineInstalled).warning;
 }
 
 bool MapChooser::confirmRun() {

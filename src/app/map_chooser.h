@@ -64,5 +64,6 @@ class MapChooser : public QObject {
     MapChoiceInput input_;
     MapList list_;
     unsigned deepNeeds_ = 0;
-    QSize pictureSize_;  // the size of the drawing asked for last
+    bool needsKnown_ = false;  // deepNeeds_ is the worker's answer for input_'s files
+    QSize pictureSize_;        // the size of the drawing asked for last
 };
