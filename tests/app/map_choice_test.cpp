@@ -166,6 +166,18 @@ TEST_F(MapChoiceTest, TheDrawingIsNamedAndDescribedAndGrowsWithTheWindow) {
         << img->accessibleDescription().toStdString();
     EXPECT_TRUE(img->accessibleDescription().endsWith("the first player's start is marked."));
     EXPECT_FALSE(img->pixmap().isNull());
+    // At the classic size the drawing pops up while the pointer is over the choice.
+    auto* popup = f.findChild<QLabel*>("mapPopup");
+    ASSERT_NE(popup, nullptr);
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(f.mapChoice->cbomap, &enter);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->accessibleName(), "Map preview");
+    EXPECT_EQ(popup->pixmap().size(), QSize(256, 256));
+    EXPECT_LT(popup->geometry().bottom(), f.mapChoice->cbomap->mapToGlobal(QPoint(0, 0)).y())
+        << "above the choice";
+    QApplication::sendEvent(f.mapChoice->cbomap, &leave);
+    EXPECT_FALSE(popup->isVisible());
 
     f.resize(1200, 900);
     settle(f);
@@ -180,9 +192,47 @@ TEST_F(MapChoiceTest, TheDrawingIsNamedAndDescribedAndGrowsWithTheWindow) {
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x) bright += drawn.pixel(x, y) == 0xFFE8E8E8;
     EXPECT_GT(bright, 500);
+    QApplication::sendEvent(f.mapChoice->cbomap, &enter);
+    EXPECT_FALSE(popup->isVisible()) << "the drawing has its own place now";
     f.resize(200, 100);
     settle(f);
     EXPECT_TRUE(img->isHidden());
+}
+
+// A Build map of version 7: one square sector, its last wall facing another sector.
+QByteArray squareBuildMap() {
+    QByteArray m;
+    for (int v : {7, 512, 256, 0}) put32(m, v);
+    for (int v : {0, 0, 1}) put16(m, v);
+    m.append(QByteArray(40, '\0'));
+    put16(m, 4);
+    const int corners[4][2] = {{0, 0}, {1024, 0}, {1024, 1024}, {0, 1024}};
+    for (int i = 0; i < 4; ++i) {
+        put32(m, corners[i][0]);
+        put32(m, corners[i][1]);
+        for (int v : {(i + 1) % 4, i == 3 ? 7 : -1, i == 3 ? 1 : -1}) put16(m, v);
+        m.append(QByteArray(18, '\0'));
+    }
+    put16(m, 1);
+    m.append(QByteArray(44, '\0'));
+    return m;
+}
+
+TEST_F(MapChoiceTest, ABuildGameListsItsMapFilesAndDrawsThem) {
+    frmd2fe& f = chooseWith("duke3d", "DUKE3D.EXE", "",
+                            {{"castle.map", squareBuildMap()}, {"other.wad", levelOf("MAP07")}});
+    selectLevels({"castle.map", "other.wad"});
+    settle(f);
+    ASSERT_EQ(f.mapChoice->cbomap->count(), 1) << "a Build game's run takes the .map files only";
+    EXPECT_EQ(f.mapChoice->cbomap->itemText(0), "castle.map");
+    EXPECT_EQ(f.mapChoice->imgmap->accessibleDescription(),
+              "castle.map: 4 lines (1 two-sided), 1 things, 1 sectors; the first player's start "
+              "is marked.");
+    f.txtwarp->setText("2");
+    emit f.mapChoice->cbomap->activated(0);
+    EXPECT_EQ(f.txtwarp->text(), "2");
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(f.txtcmdline->toolTip().isEmpty());
 }
 
 TEST_F(MapChoiceTest, ARunTheEngineCantDoAsksFirstAndTheLineViewTellsTheSame) {
