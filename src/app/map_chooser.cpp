@@ -78,7 +78,7 @@ MapChoiceInput readMapChoiceInput(frmd2fe& form) {
     return in;
 }
 
-MapChooser::MapChooser(frmd2fe& form) : QObject(&form), form_(form), loader_(new MapLoader(this)) {
+MapChooser::MapChooser(frmd2fe& form) : QObject(&form), form_(form) {
     QWidget* page = form.SSTab1->widget(frmd2fe::kLevelTab);
     // Below the text files' list, in the room the classic tab leaves under it.
     const int top = form.File2->geometry().bottom() + 5;
@@ -101,12 +101,19 @@ MapChooser::MapChooser(frmd2fe& form) : QObject(&form), form_(form), loader_(new
     imgmap->setAccessibleName("Map preview");
     imgmap->setAlignment(Qt::AlignCenter);
     imgmap->hide();
-    popup_ = new QLabel(&form, Qt::ToolTip);
-    popup_->setObjectName("mapPopup");
-    popup_->setAccessibleName("Map preview");
-    popup_->hide();
+    // Shown once a level file is chosen: until then there is nothing to choose, and the
+    // window's first paint is the classic one.
+    Label20->hide();
+    cbomap->hide();
     cbomap->installEventFilter(this);
+    connect(cbomap, &QComboBox::currentIndexChanged, this, [this] { askPicture(); });
+    connect(cbomap, &QComboBox::activated, this, &MapChooser::choose);
+}
 
+// The worker and the popup are made when first needed: the window's start pays for neither.
+MapLoader& MapChooser::loader() {
+    if (loader_) return *loader_;
+    loader_ = new MapLoader(this);
     connect(loader_, &MapLoader::listReady, this, &MapChooser::showList);
     connect(loader_, &MapLoader::needsReady, this, [this](unsigned needs) {
         deepNeeds_ = needs;
@@ -120,17 +127,25 @@ MapChooser::MapChooser(frmd2fe& form) : QObject(&form), form_(form), loader_(new
                                           ? pictureDescription(line, map.geometry, picture)
                                           : line + QStringLiteral(": ") + unreadableText(map.error);
                 const QPixmap pixmap = QPixmap::fromImage(pictureImage(picture));
-                for (QLabel* l : {imgmap, popup_}) {
+                for (QLabel* l : {imgmap, &popup()}) {
                     l->setPixmap(pixmap);
                     l->setAccessibleDescription(description);
                     l->setToolTip(description);
                 }
             });
-    connect(cbomap, &QComboBox::currentIndexChanged, this, [this] { askPicture(); });
-    connect(cbomap, &QComboBox::activated, this, &MapChooser::choose);
+    return *loader_;
 }
 
-bool MapChooser::busy() const { return loader_->busy(); }
+QLabel& MapChooser::popup() {
+    if (!popup_) {
+        popup_ = new QLabel(&form_, Qt::ToolTip);
+        popup_->setObjectName("mapPopup");
+        popup_->setAccessibleName("Map preview");
+    }
+    return *popup_;
+}
+
+bool MapChooser::busy() const { return loader_ && loader_->busy(); }
 
 QString MapChooser::filePath(int file) const {
     const bool data = !input_.gameData.isEmpty();
@@ -147,6 +162,8 @@ void MapChooser::refresh() {
         return;
     const bool sameFiles = in.levelFiles == input_.levelFiles && in.gameData == input_.gameData;
     input_ = in;
+    Label20->setVisible(!in.levelFiles.isEmpty());
+    cbomap->setVisible(!in.levelFiles.isEmpty());
     if (sameFiles) {
         showTip();
         return;
@@ -157,7 +174,7 @@ void MapChooser::refresh() {
         showList({});
         return;
     }
-    loader_->requestList(in.gameData, in.levelFiles);
+    loader().requestList(in.gameData, in.levelFiles);
 }
 
 void MapChooser::showList(const MapList& list) {
@@ -186,16 +203,17 @@ void MapChooser::showList(const MapList& list) {
 void MapChooser::askPicture() {
     const int i = cbomap->currentIndex();
     if (i < 0 || i >= int(list_.maps.size())) {
-        for (QLabel* l : {imgmap, popup_}) {
-            l->clear();
-            l->setAccessibleDescription(QString());
-        }
+        for (QLabel* l : {imgmap, popup_})
+            if (l) {
+                l->clear();
+                l->setAccessibleDescription(QString());
+            }
         return;
     }
     const auto& m = list_.maps[size_t(i)];
     const QSize size =
         imgmap->height() >= kSmallestPlace ? imgmap->size() : QSize(kPopupSize, kPopupSize);
-    loader_->requestPicture(filePath(m.file), m.marker, m.buildMap, size);
+    loader().requestPicture(filePath(m.file), m.marker, m.buildMap, size);
 }
 
 void MapChooser::choose(int index) {
@@ -242,14 +260,14 @@ bool MapChooser::confirmRun() {
 }
 
 bool MapChooser::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cbomap && event->type() == QEvent::Enter && !imgmap->isVisible() &&
+    if (watched == cbomap && event->type() == QEvent::Enter && !imgmap->isVisible() && popup_ &&
         !popup_->pixmap().isNull()) {
         popup_->adjustSize();
         popup_->move(cbomap->mapToGlobal(QPoint(0, -popup_->height() - 4)));
         popup_->show();
     } else if (watched == cbomap &&
                (event->type() == QEvent::Leave || event->type() == QEvent::Hide)) {
-        popup_->hide();
+        if (popup_) popup_->hide();
     } else if (watched == cbomap &&
                (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
         // The choice moves when the window grows; the drawing's place, hidden, gets no

@@ -50,6 +50,8 @@ class MapChooser : public QObject {
     void refresh();
 
   private:
+    MapLoader& loader();
+    QLabel& popup();
     void showList(const MapList& list);
     void choose(int index);
     void askPicture();
@@ -59,8 +61,8 @@ class MapChooser : public QObject {
     MapFitInput fitInput(const MapList& list, unsigned needs) const;
 
     frmd2fe& form_;
-    MapLoader* loader_;
-    QLabel* popup_;
+    MapLoader* loader_ = nullptr;
+    QLabel* popup_ = nullptr;
     MapChoiceInput input_;
     MapList list_;
     unsigned deepNeeds_ = 0;

@@ -82,6 +82,8 @@ TEST_F(MapChoiceTest, NothingIsReadBeforeALevelFileIsChosen) {
     EXPECT_FALSE(f.mapChoice->busy());
     EXPECT_EQ(f.mapChoice->cbomap->count(), 0);
     EXPECT_FALSE(f.mapChoice->cbomap->isEnabled());
+    EXPECT_TRUE(f.mapChoice->cbomap->isHidden()) << "shown once a level file is chosen";
+    EXPECT_TRUE(f.mapChoice->Label20->isHidden());
     EXPECT_TRUE(f.mapChoice->imgmap->isHidden()) << "no room for the drawing at the classic size";
     // The choice sits below the level lists, inside the tab, clear of the classic controls.
     const QRect row = f.mapChoice->cbomap->geometry();
@@ -98,6 +100,8 @@ TEST_F(MapChoiceTest, ListsTheMapsByNameAndWarpsByChoosingOne) {
     selectLevels({"mine.wad"});
     settle(f);
     ASSERT_EQ(f.mapChoice->cbomap->count(), 32);
+    EXPECT_FALSE(f.mapChoice->cbomap->isHidden());
+    EXPECT_EQ(f.mapChoice->Label20->buddy(), f.mapChoice->cbomap);
     EXPECT_EQ(f.mapChoice->cbomap->itemText(0), "MAP01: Hydroelectric Plant");
     EXPECT_EQ(f.mapChoice->cbomap->itemText(6), "MAP07: Mine");
     EXPECT_EQ(f.mapChoice->cbomap->currentIndex(), 6) << "the level file's own map first";
