@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/frmreadtxt.h"
-#include "app/launcher_state.h"
-#include "app/on_tab.h"
 #include "platform/common_dialog.h"
+#include "shared/launcher_state.h"
+#include "shared/on_tab.h"
 
 class QAction;
 class QButtonGroup;
