@@ -469,8 +469,6 @@ void frmd2fe::Timer1_Timer() {
     Label14->move(twipsRect(label14Left_, 0, 0, 0).topLeft() + QPoint(extraWidth(*this), 0));
 }
 
-void frmd2fe::minimize() { setWindowState(windowState() | Qt::WindowMinimized); }
-
 frmreadtxt& frmd2fe::viewer() {
     // A closed viewer is gone; the next file shown gets a new one, placed afresh. One that
     // was closed but not yet deleted goes now.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/frmreadtxt.h"
+#include "launch/run_window.h"
 #include "platform/common_dialog.h"
 #include "shared/launcher_state.h"
 #include "shared/on_tab.h"
@@ -42,7 +43,11 @@ class FoundListView;
 // whenTabBuilt(tab, ...): wiring that touched the control at once would build the tab at
 // start. ensureTab(tab) builds a whole tab on purpose. A tab's controls must not start
 // above the level tab's topmost control (see fitPageBelowTabs).
-class frmd2fe : public QMainWindow, public TabBuilder {
+//
+// The runs read nothing of the window: the window's handlers read the controls into structs
+// (app/run_readers.h) and hand them on with the state, the host and the window itself, as the
+// RunWindow that carries out what a run does to the window.
+class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow {
     Q_OBJECT
   public:
     static constexpr int kLevelTab = 0;
@@ -71,8 +76,14 @@ class frmd2fe : public QMainWindow, public TabBuilder {
     void Timer1_Timer();
     int label14Left() const { return label14Left_; }
 
-    // Minimises the window; showing it again does not restore it.
-    void minimize();
+    // What a run does to the window (frmd2fe_runs.cpp). Minimising: showing the window again
+    // does not restore it.
+    void minimize() override;
+    QString holdWadList(const QString& wadList) override;
+    void untick(OneShotBox box) override;
+    void refreshLevelList() override;
+    void recentFoldersChanged() override;
+    void showActive() override;
     // The text viewer, created the first time a file is shown.
     frmreadtxt& viewer();
     frmreadtxt* viewerIfOpen() const { return viewer_.data(); }

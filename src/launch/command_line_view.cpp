@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "app/frmd2fe.h"
+#include "app/run_readers.h"
 #include "app/wiring.h"
 #include "games/game_table.h"
 #include "launch/planned_start.h"
@@ -25,7 +26,7 @@ QString emptyLineNote(const frmd2fe& form) {
 }
 
 void showPlannedLine(frmd2fe& form) {
-    const QString line = shownStartLine(form);
+    const QString line = shownStartLine(selection(form), form.state);
     if (form.txtcmdline->text() != line) {
         form.txtcmdline->setText(line);
         form.txtcmdline->setCursorPosition(0);

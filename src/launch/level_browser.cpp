@@ -4,8 +4,7 @@
 #include <algorithm>
 
 #include "app/frmd2fe.h"
-#include "launch/build_launch.h"
-#include "launch/doom_launch.h"
+#include "app/window_runs.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
 #include "platform/file_list.h"

@@ -3,11 +3,9 @@
 #include <QPushButton>
 
 #include "app/frmd2fe.h"
+#include "app/window_runs.h"
 #include "app/wiring.h"
-#include "launch/build_launch.h"
-#include "launch/doom_launch.h"
 #include "launch/level_browser.h"
-#include "launch/wad_list.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
 #include "platform/file_list.h"

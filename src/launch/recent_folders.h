@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "launch/launch_lines.h"
+
+class RunWindow;
 class frmd2fe;
 struct LauncherState;
 
@@ -22,7 +25,7 @@ QStringList recentFolders(LauncherState& state, const QString& game);
 
 // After a run that started: the level browser's folder goes first in the chosen game's list
 // when a level of it was selected. Only keys whose value changes are written.
-void rememberLevelFolder(frmd2fe& form);
+void rememberLevelFolder(LauncherState& state, const LevelSelection& levels, RunWindow& window);
 
 // Lists the chosen game's folders in the "Recent Folders" menu again.
 void refreshRecentMenu(frmd2fe& form);

@@ -2,8 +2,9 @@
 #include <QPushButton>
 
 #include "app/frmd2fe.h"
+#include "app/window_runs.h"
 #include "app/wiring.h"
-#include "launch/response_file.h"
+#include "launch/launch_lines.h"
 #include "platform/file_list.h"
 
 void wireResponseFiles(frmd2fe& form) {
@@ -11,8 +12,10 @@ void wireResponseFiles(frmd2fe& form) {
     form.whenTabBuilt(frmd2fe::kSetupTab, [&form] {
         QObject::connect(form.btnsaveresponse, &QPushButton::clicked, &form,
                          [&form] { SaveResponseFile(form); });
-        QObject::connect(form.txtresname, &QLineEdit::textChanged, &form,
-                         [&form] { txtresname_Change(form); });
+        // The save button is captioned after the name typed.
+        QObject::connect(form.txtresname, &QLineEdit::textChanged, &form, [&form] {
+            form.btnsaveresponse->setText(responseButtonCaption(form.txtresname->text()));
+        });
     });
     QObject::connect(form.fileresponse, &FileList::DblClick, &form,
                      [&form] { RunResponseFile(form); });

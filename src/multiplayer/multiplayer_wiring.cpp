@@ -2,9 +2,9 @@
 #include <QPushButton>
 
 #include "app/frmd2fe.h"
+#include "app/window_runs.h"
 #include "app/wiring.h"
 #include "multiplayer/network_endpoint.h"
-#include "multiplayer/network_launch.h"
 #include "multiplayer/player_profile.h"
 #include "platform/host.h"
 

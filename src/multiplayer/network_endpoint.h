@@ -14,6 +14,12 @@ struct NetworkEndpoint {
     bool hosting() const { return host.isEmpty(); }
 };
 
+// The "Address:" and "Port:" boxes as the user typed them.
+struct EndpointTexts {
+    QString address;
+    QString port;
+};
+
 // A port no player needs the administrator's rights for.
 inline constexpr int kDefaultNetworkPort = 2342;
 
