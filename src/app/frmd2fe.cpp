@@ -28,6 +28,7 @@
 #include "app/window_place.h"
 #include "app/window_surface.h"
 #include "app/wiring.h"
+#include "games/game_table.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
 #include "platform/file_list.h"
@@ -467,6 +468,14 @@ void frmd2fe::Timer1_Timer() {
     }
     // In a larger window the credit line runs the same course along the right edge.
     Label14->move(twipsRect(label14Left_, 0, 0, 0).topLeft() + QPoint(extraWidth(*this), 0));
+}
+
+QRadioButton* frmd2fe::gameOption(const GameProfile& game) const {
+    return surface->findChild<QRadioButton*>(QLatin1String(game.option));
+}
+
+QPushButton* frmd2fe::runButton(const GameProfile& game) const {
+    return surface->findChild<QPushButton*>(QLatin1String(game.runButton));
 }
 
 frmreadtxt& frmd2fe::viewer() {

@@ -30,6 +30,7 @@ class DriveList;
 class FileList;
 class Host;
 class FoundListView;
+struct GameProfile;
 
 // The launcher's main window. It builds its controls, gives each its classic name (member name
 // and object name), and wires their events to the subsystems that own the behaviour.
@@ -71,6 +72,10 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow {
     // Runs the action once the tab is built: at once when it is.
     void whenTabBuilt(int index, std::function<void()> action);
     bool tabBuilt(int index) const { return built_[index]; }
+
+    // The game's option button and the run button it shows.
+    QRadioButton* gameOption(const GameProfile& game) const;
+    QPushButton* runButton(const GameProfile& game) const;
 
     // One tick of the credit-line marquee.
     void Timer1_Timer();

@@ -26,9 +26,10 @@ void wireEngines(frmd2fe& form) {
     // Connected after the game's selection, so its profile has been read: a Setup tab in view
     // shows what was found for the game.
     for (const GameProfile& game : kGames)
-        QObject::connect(form.*game.option, &QRadioButton::toggled, view, [&form, view](bool on) {
-            if (on && form.SSTab1->currentIndex() == kSetupTab) view->show();
-        });
+        QObject::connect(form.gameOption(game), &QRadioButton::toggled, view,
+                         [&form, view](bool on) {
+                             if (on && form.SSTab1->currentIndex() == kSetupTab) view->show();
+                         });
 }
 
 void wireFoundList(frmd2fe& form) {

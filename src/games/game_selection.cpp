@@ -32,7 +32,7 @@ void unselect(frmd2fe& form, QRadioButton* option) {
 void fitWindow(frmd2fe& form, const GameProfile& game, const QString& levelFolder) {
     LauncherState& s = form.state;
     form.txtexe->setText(s.gameexe);
-    QPushButton* shown = form.*game.runButton;
+    QPushButton* shown = form.runButton(game);
     shown->setText(game.runCaption);
     // The drive goes first: its change moves the folder list, which the level folder then
     // overrides.
@@ -66,7 +66,7 @@ void SelectGame(frmd2fe& form, const GameProfile& game) {
             form.SSTab1->setCurrentIndex(kSetupTab);
             offerFoundPrograms(form);
         } else
-            unselect(form, form.*game.option);
+            unselect(form, form.gameOption(game));
         return;
     }
     fitWindow(form, game, levelFolder);

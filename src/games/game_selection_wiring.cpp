@@ -8,7 +8,8 @@
 void wireGameSelection(frmd2fe& form) {
     // An option button acts when it becomes selected, by a click or by the keyboard.
     for (const GameProfile& game : kGames)
-        QObject::connect(form.*game.option, &QRadioButton::toggled, &form, [&form, &game](bool on) {
-            if (on) SelectGame(form, game);
-        });
+        QObject::connect(form.gameOption(game), &QRadioButton::toggled, &form,
+                         [&form, &game](bool on) {
+                             if (on) SelectGame(form, game);
+                         });
 }

@@ -20,7 +20,7 @@ namespace {
 QString emptyLineNote(const frmd2fe& form) {
     const GameProfile* game = gameBySection(form.state.nameofgame);
     if (!game) return QStringLiteral("Choose a game to see the command line it starts");
-    const QString caption = (form.*game->option)->text().remove(u'&');
+    const QString caption = form.gameOption(*game)->text().remove(u'&');
     return QStringLiteral("%1 is not set up: pick its program on the Setup tab and save it")
         .arg(caption);
 }

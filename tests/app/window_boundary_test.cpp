@@ -26,7 +26,6 @@ const QSet<QString> kFilesThatIncludeTheWindow = {
     "engines/found_list_view.cpp",
     "games/game_selection.cpp",
     "games/game_selection_wiring.cpp",
-    "games/game_table.cpp",
     "launch/command_line_view.cpp",
     "launch/level_browser.cpp",
     "launch/level_browser_wiring.cpp",
