@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "app/frmd2fe.h"
-#include "launch/level_browser.h"
-#include "launch/recent_folders.h"
+#include "app/level_browser.h"
+#include "app/recent_folders_menu.h"
 
 void frmd2fe::minimize() { setWindowState(windowState() | Qt::WindowMinimized); }
 

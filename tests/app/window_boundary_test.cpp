@@ -1,54 +1,21 @@
-// Which code may reach into the main window. The window's header pulls in every control; a
-// subsystem that includes it can only be tested with a whole window built, and every change
-// to a tab can break it. The files that still do are listed here: the list may only get
-// shorter, and a file that starts doing it fails.
+// Which code may reach into the main window, and which way the folders point. The window's
+// header pulls in every control; a subsystem that included it could only be tested with a
+// whole window built, and every change to a tab could break it. Code outside src/app/ takes
+// plain structs of what the user chose, filled by the readers in src/app/ (run_readers.h), and
+// the window's effects through the small interfaces the window implements (RunWindow).
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSet>
 #include <map>
+#include <set>
+#include <utility>
 
 namespace {
 
 const QString kSourceRoot = QStringLiteral(SOURCE_DIR "/src");
-
-// The files outside src/app/ that still include the main window's header. Take a file out of
-// the list once it no longer needs the window; never add one: give the new code a struct of
-// what it needs and a reader that fills it from the controls in src/app/ or a wiring file that
-// is already listed.
-const QSet<QString> kFilesThatIncludeTheWindow = {
-    "dos/dosbox_setup.cpp",
-    "dos/dosbox_setup_wiring.cpp",
-    "engines/engines_wiring.cpp",
-    "engines/found_list_view.cpp",
-    "games/game_selection.cpp",
-    "games/game_selection_wiring.cpp",
-    "launch/command_line_view.cpp",
-    "launch/level_browser.cpp",
-    "launch/level_browser_wiring.cpp",
-    "launch/level_drop.cpp",
-    "launch/level_drop_wiring.cpp",
-    "launch/recent_folders_menu.cpp",
-    "launch/response_wiring.cpp",
-    "multiplayer/multiplayer_wiring.cpp",
-    "multiplayer/network_endpoint.cpp",
-    "multiplayer/player_profile.cpp",
-    "multiplayer/player_startup.cpp",
-    "options/demo_prompts.cpp",
-    "options/option_switches.cpp",
-    "options/option_wiring.cpp",
-    "settings/game_data_setting.cpp",
-    "settings/game_location_setup.cpp",
-    "settings/legacy_cleanup.cpp",
-    "settings/setup_wiring.cpp",
-    "viewer/about_links.cpp",
-    "viewer/help_wiring.cpp",
-    "viewer/manual.cpp",
-    "viewer/text_viewer.cpp",
-};
 
 // Every source file below src/, by its path from there, with the headers it includes by the
 // project's own include form ("folder/name.h").
@@ -74,23 +41,38 @@ std::map<QString, QStringList> projectIncludes() {
 
 QString folderOf(const QString& path) { return path.section(u'/', 0, 0); }
 
-TEST(WindowBoundary, OnlyTheListedFilesOutsideTheAppIncludeTheWindow) {
+TEST(WindowBoundary, NothingOutsideTheAppIncludesItsHeaders) {
     const std::map<QString, QStringList> files = projectIncludes();
     ASSERT_TRUE(files.count("app/frmd2fe.h"))
         << "the sources were not found below " << kSourceRoot.toStdString();
-    QSet<QString> including;
-    for (const auto& [path, included] : files)
-        if (folderOf(path) != "app" && included.contains("app/frmd2fe.h")) including << path;
+    for (const auto& [path, included] : files) {
+        if (folderOf(path) == "app") continue;
+        for (const QString& header : included)
+            EXPECT_NE(folderOf(header), "app")
+                << path.toStdString() << " includes " << header.toStdString()
+                << ": read the controls into a struct in src/app/ and hand the struct on";
+    }
+}
 
-    for (const QString& path : including)
-        EXPECT_TRUE(kFilesThatIncludeTheWindow.contains(path))
-            << path.toStdString()
-            << " includes app/frmd2fe.h: read the controls into a struct in the window's own "
-               "code, and hand the struct on";
-    for (const QString& path : kFilesThatIncludeTheWindow)
-        EXPECT_TRUE(including.contains(path))
-            << path.toStdString()
-            << " no longer includes app/frmd2fe.h (or is gone): take it out of the list";
+// Folders include each other one way: the window uses the subsystems, the subsystems use
+// the platform. The DOS starts and the network runs still share their network link both
+// ways; that pair may go, no other may come.
+TEST(WindowBoundary, NoTwoFoldersIncludeEachOther) {
+    const std::map<QString, QStringList> files = projectIncludes();
+    std::set<std::pair<QString, QString>> uses;
+    for (const auto& [path, included] : files)
+        for (const QString& header : included)
+            if (folderOf(header) != folderOf(path)) uses.insert({folderOf(path), folderOf(header)});
+    const std::set<std::pair<QString, QString>> known = {{"dos", "multiplayer"}};
+    for (const auto& [from, to] : uses) {
+        if (from > to || !uses.count({to, from})) continue;
+        EXPECT_TRUE(known.count({from, to}))
+            << from.toStdString() << "/ and " << to.toStdString() << "/ include each other";
+    }
+    for (const auto& [a, b] : known)
+        EXPECT_TRUE(uses.count({a, b}) && uses.count({b, a}))
+            << a.toStdString() << "/ and " << b.toStdString()
+            << "/ no longer include each other: take the pair out of the list";
 }
 
 // The launcher state and the lazy tab controls are used on both sides of the boundary: they

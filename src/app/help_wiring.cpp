@@ -2,12 +2,12 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 
+#include "app/about_links.h"
 #include "app/frmd2fe.h"
+#include "app/manual.h"
+#include "app/text_viewer.h"
 #include "app/wiring.h"
 #include "platform/file_list.h"
-#include "viewer/about_links.h"
-#include "viewer/manual.h"
-#include "viewer/text_viewer.h"
 
 void wireHelpAndAbout(frmd2fe& form) {
     frmd2fe* f = &form;

@@ -3,9 +3,9 @@
 #include <QPushButton>
 
 #include "app/frmd2fe.h"
+#include "app/level_browser.h"
 #include "app/window_runs.h"
 #include "app/wiring.h"
-#include "launch/level_browser.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
 #include "platform/file_list.h"

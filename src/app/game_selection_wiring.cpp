@@ -1,8 +1,8 @@
 #include <QRadioButton>
 
 #include "app/frmd2fe.h"
+#include "app/game_selection.h"
 #include "app/wiring.h"
-#include "games/game_selection.h"
 #include "games/game_table.h"
 
 void wireGameSelection(frmd2fe& form) {

@@ -3,8 +3,6 @@
 #include <QChar>
 #include <QString>
 
-class frmd2fe;
-
 // What the set-up tab stores for a game, from the folder the set-up folder list shows (no
 // trailing separator except at a root) and the program chosen in it. The folder and the name
 // are joined with one separator as they stand, so a root folder gives two in a row.
@@ -19,16 +17,3 @@ GameLocation gameLocation(const QString& folder, const QString& fileName, QChar 
 // root of the one file tree. Settings written by older copies hold the first three
 // characters there too ("/us"); the drive list takes such a text for the root.
 QString driveOfFolder(const QString& folder, QChar separator);
-
-// "Save Current Game": the chosen game's program, folder and drive.
-void btnsave_Click(frmd2fe& form);
-// "Save Default Map Dir": the set-up folder as the chosen game's level folder.
-void btnmapdir_Click(frmd2fe& form);
-// "Make Default Level Directory": the level browser's folder as the chosen game's level folder.
-void mnuleveldir_Click(frmd2fe& form);
-
-// The set-up lists follow each other: a drive shows its current folder, a folder its programs.
-void Drive2_Change(frmd2fe& form);
-void Dir2_Change(frmd2fe& form);
-// Puts the set-up lists at the folder the launcher was started in.
-void showSetupFolder(frmd2fe& form, const QString& folder);

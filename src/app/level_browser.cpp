@@ -1,4 +1,4 @@
-#include "launch/level_browser.h"
+#include "app/level_browser.h"
 
 #include <QItemSelectionModel>
 #include <algorithm>

@@ -2,11 +2,11 @@
 #include <QPushButton>
 
 #include "app/frmd2fe.h"
+#include "app/game_location_setup.h"
 #include "app/wiring.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
 #include "platform/host.h"
-#include "settings/game_location_setup.h"
 #include "settings/legacy_cleanup.h"
 
 namespace {
@@ -24,7 +24,7 @@ void wireSetupTab(frmd2fe& form, const QString& startFolder) {
     QObject::connect(form.btnsave, &QPushButton::clicked, f, [f] { btnsave_Click(*f); });
     QObject::connect(form.btnmapdir, &QPushButton::clicked, f, [f] { btnmapdir_Click(*f); });
     QObject::connect(form.btnclearsettings, &QPushButton::clicked, f,
-                     [f] { btnclearsettings_Click(*f); });
+                     [f] { clearLegacySettings(f->host, f->host.legacyStore()); });
 
     showSetupFolder(form, startFolder);
     wireFoundList(form);

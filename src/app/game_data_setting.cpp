@@ -1,4 +1,4 @@
-#include "settings/game_data_setting.h"
+#include "app/game_data_setting.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "settings/game_location_setup.h"
+#include "app/game_location_setup.h"
 
 #include <QDir>
 #include <QListWidgetItem>
@@ -6,13 +6,13 @@
 #include <initializer_list>
 #include <utility>
 
+#include "app/found_list_view.h"
 #include "app/frmd2fe.h"
-#include "engines/found_list_view.h"
+#include "app/game_data_setting.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
 #include "platform/file_list.h"
 #include "platform/host.h"
-#include "settings/game_data_setting.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -54,18 +54,6 @@ void saveLevelFolder(frmd2fe& form, const QString& folder) {
         form.host.MessageBox(kRestartAfterLevels);
 }
 }  // namespace
-
-QString driveOfFolder(const QString& folder, QChar separator) {
-    // "C:\" is a folder's first three characters only where drives have letters; with one file
-    // tree those would be the start of a folder name ("/us" of /usr/games).
-    if (separator != u'\\') return QString(separator);
-    return folder.left(3);
-}
-
-GameLocation gameLocation(const QString& folder, const QString& fileName, QChar separator) {
-    return {folder + separator + fileName, folder, driveOfFolder(folder, separator),
-            folder + separator};
-}
 
 void btnsave_Click(frmd2fe& form) {
     if (form.state.nameofgame.isEmpty()) {

@@ -1,12 +1,12 @@
-#include "multiplayer/player_startup.h"
+#include "app/player_startup.h"
 
 #include <QComboBox>
 #include <memory>
 
 #include "app/frmd2fe.h"
+#include "app/player_profile.h"
 #include "multiplayer/player_database.h"
 #include "multiplayer/player_name_model.h"
-#include "multiplayer/player_profile.h"
 
 namespace {
 // The list takes the names straight from the bytes read: a database can hold many thousand

@@ -1,4 +1,4 @@
-#include "multiplayer/player_profile.h"
+#include "app/player_profile.h"
 
 #include <QComboBox>
 #include <QLineEdit>

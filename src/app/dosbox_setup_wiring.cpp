@@ -2,9 +2,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/dosbox_setup.h"
 #include "app/frmd2fe.h"
 #include "app/wiring.h"
-#include "dos/dosbox_setup.h"
 
 namespace {
 void wireDosboxControls(frmd2fe& form) {

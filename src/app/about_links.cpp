@@ -1,4 +1,4 @@
-#include "viewer/about_links.h"
+#include "app/about_links.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "games/game_selection.h"
+#include "app/game_selection.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -7,10 +7,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "app/found_list_view.h"
 #include "app/frmd2fe.h"
-#include "engines/found_list_view.h"
+#include "app/level_browser.h"
 #include "games/game_table.h"
-#include "launch/level_browser.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
 #include "platform/file_list.h"

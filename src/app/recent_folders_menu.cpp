@@ -1,13 +1,15 @@
+#include "app/recent_folders_menu.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QDir>
 #include <QMenu>
 
+#include "app/dropped_paths.h"
 #include "app/frmd2fe.h"
+#include "app/level_browser.h"
 #include "app/wiring.h"
-#include "launch/level_browser.h"
-#include "launch/level_drop.h"
 #include "launch/recent_folders.h"
 #include "platform/host.h"
 

@@ -1,10 +1,10 @@
 #include <QCheckBox>
 #include <array>
 
+#include "app/demo_prompts.h"
 #include "app/frmd2fe.h"
+#include "app/option_switches.h"
 #include "app/wiring.h"
-#include "options/demo_prompts.h"
-#include "options/option_switches.h"
 
 namespace {
 struct OptionBox {

@@ -1,4 +1,4 @@
-#include "viewer/text_viewer.h"
+#include "app/text_viewer.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
@@ -9,10 +9,6 @@
 #include "platform/host.h"
 #include "platform/path_text.h"
 #include "viewer/viewer_text.h"
-
-QString viewerPath(const QString& folder, const QString& fileName, QChar separator) {
-    return folder.endsWith(separator) ? folder + fileName : folder + separator + fileName;
-}
 
 void showTextFile(frmd2fe& form, const QString& folder, const QString& fileName) {
     const QString path = viewerPath(folder, fileName, QDir::separator());

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "viewer/manual_location.h"
 
 class frmd2fe;
-
-// The manual beside the program, or where an install put it; the empty text without one.
-QString findManual(const QString& programFolder);
 
 // Help, "Manual" (F1): the manual in the desktop's program for text, or in the launcher's
 // own viewer where the desktop has none.

@@ -3,9 +3,9 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "app/dropped_paths.h"
 #include "app/frmd2fe.h"
 #include "app/wiring.h"
-#include "launch/level_drop.h"
 
 namespace {
 // The local files and folders a drag carries; a drag of anything else is not taken.

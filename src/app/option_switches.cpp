@@ -1,4 +1,4 @@
-#include "options/option_switches.h"
+#include "app/option_switches.h"
 
 #include <QCheckBox>
 

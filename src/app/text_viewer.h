@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QChar>
 #include <QString>
 
 class frmd2fe;
-
-// The full path of a file of a listed folder: the folder, a separator unless it already ends
-// in one, the name.
-QString viewerPath(const QString& folder, const QString& fileName, QChar separator);
 
 // Shows the file in the text viewer, captioned "Reading " and its path.
 void showTextFile(frmd2fe& form, const QString& folder, const QString& fileName);

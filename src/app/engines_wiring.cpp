@@ -3,9 +3,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "app/found_list_view.h"
 #include "app/frmd2fe.h"
 #include "app/wiring.h"
-#include "engines/found_list_view.h"
 #include "games/game_table.h"
 #include "platform/dir_list.h"
 

@@ -1,4 +1,4 @@
-#include "options/demo_prompts.h"
+#include "app/demo_prompts.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "engines/found_list_view.h"
+#include "app/found_list_view.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,14 +7,14 @@
 #include <QSignalBlocker>
 
 #include "app/frmd2fe.h"
+#include "app/game_location_setup.h"
+#include "app/game_selection.h"
 #include "engines/found_list.h"
 #include "engines/game_data.h"
-#include "games/game_selection.h"
 #include "games/game_table.h"
 #include "platform/dir_list.h"
 #include "platform/file_list.h"
 #include "platform/host.h"
-#include "settings/game_location_setup.h"
 
 namespace {
 constexpr int kProgramRole = Qt::UserRole;

@@ -1,4 +1,4 @@
-#include "dos/dosbox_setup.h"
+#include "app/dosbox_setup.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
