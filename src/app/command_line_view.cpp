@@ -1,3 +1,5 @@
+#include "app/command_line_view.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
@@ -26,6 +28,7 @@ QString emptyLineNote(const frmd2fe& form) {
 }
 
 void showPlannedLine(frmd2fe& form) {
+    if (form.heldCommandLine > 0) return;
     const QString line = shownStartLine(selection(form), form.state);
     if (form.txtcmdline->text() != line) {
         form.txtcmdline->setText(line);
@@ -80,6 +83,12 @@ void followChanges(frmd2fe& form) {
         if (a != form.mnucopycmd) QObject::connect(a, &QAction::triggered, &form, update);
 }
 }  // namespace
+
+HeldCommandLine::HeldCommandLine(frmd2fe& form) : form_(form) { ++form_.heldCommandLine; }
+
+HeldCommandLine::~HeldCommandLine() {
+    if (--form_.heldCommandLine == 0) showPlannedLine(form_);
+}
 
 void wireCommandLineView(frmd2fe& form) {
     QObject::connect(form.btncopycmd, &QPushButton::clicked, &form, [&form] { copyLine(form); });

@@ -95,6 +95,8 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow {
 
     Host& host;
     LauncherState state;
+    // Runs going on: the command-line view waits for their end (app/command_line_view.h).
+    int heldCommandLine = 0;
     CommonDialog Common;
 
     QWidget* surface;
