@@ -29,7 +29,8 @@ QString emptyLineNote(const frmd2fe& form) {
 
 void showPlannedLine(frmd2fe& form) {
     if (form.heldCommandLine > 0) return;
-    const QString line = shownStartLine(selection(form), form.state);
+    const QString line =
+        plansAStart(form.state) ? shownStartLine(selection(form), form.state) : QString();
     if (form.txtcmdline->text() != line) {
         form.txtcmdline->setText(line);
         form.txtcmdline->setCursorPosition(0);

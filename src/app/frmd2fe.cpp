@@ -1,5 +1,6 @@
 #include "app/frmd2fe.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -470,12 +471,17 @@ void frmd2fe::Timer1_Timer() {
     Label14->move(twipsRect(label14Left_, 0, 0, 0).topLeft() + QPoint(extraWidth(*this), 0));
 }
 
+// By name among the few buttons it can be, not by a search of the whole window.
 QRadioButton* frmd2fe::gameOption(const GameProfile& game) const {
-    return surface->findChild<QRadioButton*>(QLatin1String(game.option));
+    for (QAbstractButton* b : gameButtons->buttons())
+        if (b->objectName() == QLatin1String(game.option)) return static_cast<QRadioButton*>(b);
+    return nullptr;
 }
 
 QPushButton* frmd2fe::runButton(const GameProfile& game) const {
-    return surface->findChild<QPushButton*>(QLatin1String(game.runButton));
+    for (QPushButton* b : {btnrun, btnrunbuild})
+        if (b->objectName() == QLatin1String(game.runButton)) return b;
+    return nullptr;
 }
 
 frmreadtxt& frmd2fe::viewer() {

@@ -47,11 +47,14 @@ QString buildStartLine(const RunSelection& in, const LauncherState& s) {
     return buildCommandLine(line);
 }
 
-QString plannedStartLine(const RunSelection& in, const LauncherState& s) {
-    if (s.gameexe == "nogame") return {};
-    if (!s.gametype.isEmpty()) return buildStartLine(in, s);
+bool plansAStart(const LauncherState& s) {
     // The Doom-engine run also wants the game's folder.
-    if (s.gamedir.isEmpty()) return {};
+    return s.gameexe != "nogame" && (!s.gametype.isEmpty() || !s.gamedir.isEmpty());
+}
+
+QString plannedStartLine(const RunSelection& in, const LauncherState& s) {
+    if (!plansAStart(s)) return {};
+    if (!s.gametype.isEmpty()) return buildStartLine(in, s);
     return doomStartLine(in, s, plannedWadList(in, s));
 }
 

@@ -24,6 +24,11 @@ QString doomStartLine(const RunSelection& in, const LauncherState& state, const 
 // The Build-engine line with the selected maps.
 QString buildStartLine(const RunSelection& in, const LauncherState& state);
 
+// Whether a press of the chosen game's run button would start anything: a game is chosen,
+// and a Doom-engine game also has its folder. The command-line view reads the selection only
+// then.
+bool plansAStart(const LauncherState& state);
+
 // The line a press of the chosen game's run button would start now, or the empty text when
 // that press would start nothing (no game chosen). A Load Savegame box ticked without a slot
 // shows the switch alone: the run asks for the slot when it starts.
