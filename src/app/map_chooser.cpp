@@ -12,12 +12,12 @@
 #include <QTabWidget>
 
 #include "app/frmd2fe.h"
+#include "app/level_browser.h"
 #include "app/twips.h"
 #include "app/wiring.h"
 #include "engines/engine_table.h"
 #include "engines/search_places.h"
 #include "games/game_table.h"
-#include "launch/level_browser.h"
 #include "launch/map_warp.h"
 #include "maps/map_loader.h"
 #include "maps/map_needs.h"
@@ -290,5 +290,4 @@ void wireMapChoice(frmd2fe& form) {
     QObject::connect(form.File1->model(), &QAbstractItemModel::modelReset, choice, refresh);
     QObject::connect(form.Dir1, &DirList::Change, choice, refresh);
     QObject::connect(form.txtexe, &QLineEdit::textChanged, choice, refresh);
-    form.confirmMaps = [choice] { return choice->confirmRun(); };
 }

@@ -1,37 +1,36 @@
 #include "multiplayer/internet_launch.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QStandardPaths>
 #include <optional>
 
-#include "app/frmd2fe.h"
 #include "dos/program_kind.h"
 #include "engines/engine_table.h"
 #include "engines/internet_switches.h"
-#include "launch/doom_launch.h"
 #include "launch/launch_lines.h"
-#include "launch/level_browser.h"
 #include "launch/one_shot_options.h"
+#include "launch/planned_start.h"
+#include "launch/run_window.h"
 #include "multiplayer/network_endpoint.h"
+#include "multiplayer/network_launch.h"
 #include "platform/command_line.h"
 #include "platform/host.h"
 #include "platform/program_start.h"
+#include "shared/launcher_state.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Tarvolin");
 
-void tell(frmd2fe& form, const QString& text) { form.host.MessageBox(text, Buttons::Ok, kTitle); }
+void tell(Host& host, const QString& text) { host.MessageBox(text, Buttons::Ok, kTitle); }
 
 // The program that txtexe names, found as starting it would find it: by its path, in the
 // game's folder, or on PATH.
-QString programFile(const frmd2fe& form) {
-    const QString program = splitCommandLine(form.txtexe->text()).value(0);
+QString programFile(const QString& exe, const QString& gamedir) {
+    const QString program = splitCommandLine(exe).value(0);
     if (program.isEmpty()) return {};
     if (QFileInfo(program).isAbsolute()) return program;
-    const QString inGameFolder = QDir(form.state.gamedir).filePath(program);
+    const QString inGameFolder = QDir(gamedir).filePath(program);
     if (QFileInfo::exists(inGameFolder)) return inGameFolder;
     const QString onPath = QStandardPaths::findExecutable(program);
     return onPath.isEmpty() ? program : onPath;
@@ -46,18 +45,18 @@ const EngineKind* engineOf(const QString& program) {
 }
 
 // The family of the game's engine, or nothing after telling the user why not.
-std::optional<NetFamily> internetFamily(frmd2fe& form) {
-    const QString program = programFile(form);
+std::optional<NetFamily> internetFamily(const QString& exe, const QString& gamedir, Host& host) {
+    const QString program = programFile(exe, gamedir);
     const QString shown = QDir::toNativeSeparators(program);
     if (isDosKind(readProgramKind(program))) {
-        tell(form, QStringLiteral("%1 is a DOS program: DOS games play over the network through "
+        tell(host, QStringLiteral("%1 is a DOS program: DOS games play over the network through "
                                   "IPX, Already, Answer or Dial. %2")
                        .arg(shown, internetFamiliesText()));
         return std::nullopt;
     }
     const EngineKind* engine = engineOf(program);
     if (!engine || engine->family == NetFamily::None) {
-        tell(form, QStringLiteral("%1 is not an engine the launcher can start internet games "
+        tell(host, QStringLiteral("%1 is not an engine the launcher can start internet games "
                                   "with. %2")
                        .arg(shown, internetFamiliesText()));
         return std::nullopt;
@@ -65,36 +64,36 @@ std::optional<NetFamily> internetFamily(frmd2fe& form) {
     return engine->family;
 }
 
-std::optional<InternetGame> internetGame(frmd2fe& form) {
+std::optional<InternetGame> internetGame(const NetworkRun& in, Host& host) {
     QString error;
     const std::optional<NetworkEndpoint> endpoint =
-        parseNetworkEndpoint(form.txtaddress->text(), form.txtport->text(), &error);
+        parseNetworkEndpoint(in.endpoint.address, in.endpoint.port, &error);
     if (!endpoint) {
-        tell(form, error);
+        tell(host, error);
         return std::nullopt;
     }
-    InternetGame game{endpoint->host, endpoint->port, form.cbonodes->currentText(),
-                      form.cboplaytype->currentText()};
+    InternetGame game{endpoint->host, endpoint->port, in.profile.nodes, in.profile.playtype};
     if (endpoint->hosting() && !isPlayerCount(game.players)) {
-        tell(form, QStringLiteral("To host an internet game, choose the number of players, 2 to "
+        tell(host, QStringLiteral("To host an internet game, choose the number of players, 2 to "
                                   "8, in Nodes."));
         return std::nullopt;
     }
     return game;
 }
 
-void startInternetGame(frmd2fe& form, NetFamily family, const InternetGame& game) {
-    LauncherState& s = form.state;
-    const QString levels =
-        wadList(selectedLevels(form), form.txtextrawads->text(), QDir::separator());
+void startInternetGame(const RunSelection& in, LauncherState& s, Host& host, RunWindow& window,
+                       NetFamily family, const InternetGame& game) {
+    s.counter = in.listed;
+    const QString levels = wadList(in.levels, in.extraWads, QDir::separator());
+    // The line is joined after the slot is asked for: it holds the answer.
     if (s.load == " -loadgame ")
-        s.load = " -loadgame " + form.host.InputBox("Enter the numeric savegame slot (0-5)");
-    const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
-    form.minimize();
-    DoomLaunch launch = doomChoices(form, levels);
+        s.load = " -loadgame " + host.InputBox("Enter the numeric savegame slot (0-5)");
+    const QString folderError = enterGameFolder(host, s.gamedrive, s.gamedir);
+    window.minimize();
+    DoomLaunch launch = doomChoices(in.boxes, s, levels);
     launch.extra = internetSwitches(family, game) + launch.extra;
-    startGame(form.host, doomCommandLine(launch), WindowStyle::NormalFocus, folderError);
-    switchOffOneShotOptions(form, Engine::Doom);
+    startGame(host, doomCommandLine(launch), WindowStyle::NormalFocus, folderError);
+    switchOffOneShotOptions(s, Engine::Doom, window);
 }
 }  // namespace
 
@@ -102,17 +101,15 @@ bool isInternetConnection(const QString& connection) {
     return connection.startsWith(QLatin1String("Internet"), Qt::CaseSensitive);
 }
 
-void runInternetGame(frmd2fe& form) {
-    const LauncherState& s = form.state;
+void runInternetGame(const NetworkRun& in, LauncherState& s, Host& host, RunWindow& window) {
     if (s.gameexe == "nogame" || s.gamedir.isEmpty()) {
-        tell(form, QStringLiteral("You have not chosen a game."));
+        tell(host, QStringLiteral("You have not chosen a game."));
         return;
     }
-    const std::optional<NetFamily> family = internetFamily(form);
+    const std::optional<NetFamily> family = internetFamily(in.selection.boxes.exe, s.gamedir, host);
     if (!family) return;
-    const std::optional<InternetGame> game = internetGame(form);
+    const std::optional<InternetGame> game = internetGame(in, host);
     if (!game) return;
-    startInternetGame(form, *family, *game);
-    form.show();
-    form.activateWindow();
+    startInternetGame(in.selection, s, host, window, *family, *game);
+    window.showActive();
 }

@@ -38,7 +38,7 @@ class MapChoiceTest : public LaunchFormTest {
                      .arg(section, exe, gameDir, gameDir.left(3), levels, iwad)
                      .toUtf8());
         frmd2fe& f = load();
-        (f.*gameBySection(section)->option)->click();
+        f.gameOption(*gameBySection(section))->click();
         host.calls.clear();
         host.messages.clear();
         return f;
