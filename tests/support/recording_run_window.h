@@ -14,6 +14,10 @@ class RecordingRunWindow : public RunWindow {
     explicit RecordingRunWindow(QStringList& timeline) : timeline_(timeline) {}
 
     std::optional<QString> heldWadList;
+    // The answer to the question before a start about maps the engine can't run, and how often
+    // it was asked.
+    bool mapsConfirmed = true;
+    int mapQuestions = 0;
 
     void minimize() override { timeline_ << QStringLiteral("Window minimize"); }
     QString holdWadList(const QString& wadList) override {
@@ -26,6 +30,10 @@ class RecordingRunWindow : public RunWindow {
         timeline_ << QStringLiteral("Window recentFoldersChanged");
     }
     void showActive() override { timeline_ << QStringLiteral("Window showActive"); }
+    bool confirmMaps() override {
+        ++mapQuestions;
+        return mapsConfirmed;
+    }
 
     static QString boxName(OneShotBox box) {
         static const char* const names[] = {"chkextraparm",  "chkrdemo",  "chkpdemo",
