@@ -68,7 +68,8 @@ class FoundListFormTest : public FormTest {
 
     QStringList foundLines() const {
         QStringList lines;
-        for (int i = 0; i < form->lstfound->count(); ++i) lines << form->lstfound->item(i)->text();
+        for (int i = 0; i < form->lstfound->count(); ++i)
+            lines << form->lstfound->item(i)->data(Qt::AccessibleTextRole).toString();
         return lines;
     }
 
@@ -188,6 +189,35 @@ TEST_F(FoundListFormTest, AnOfferIsGoneWhenAnotherGameIsChosenBeforeTheSearchEnd
     EXPECT_EQ(form->txtiwad->text(), "");
 }
 
+// The classic layout: the launcher kept beside DOOM2.EXE, or started in its folder. That game
+// is the first line, before every engine of the computer, and choosing it leaves the set-up
+// lists on its folder.
+TEST_F(FoundListFormTest, AGameBesideTheLauncherIsTheFirstLineAndTheListsStay) {
+    for (const bool besideTheProgram : {false, true}) {
+        const QString game = besideTheProgram ? programDir.path() : workDir.path();
+        putFile(game, "DOOM2.EXE", dosProgramBytes());
+        putFile(game, "DOOM2.WAD", wadBytes(kDoom2Lumps));
+        loadWithFakeComputer();
+        const QString startFolder = form->Dir2->path();
+        EXPECT_EQ(startFolder, workDir.path());
+        host.answers.push_back(Answer::Yes);
+        form->optdoom2->click();
+        waitForSearch();
+        const QStringList lines = foundLines();
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_EQ(lines[0], "DOOM2.EXE — " + game + " (DOS)") << besideTheProgram;
+        // The engines of the computer with the game's own data beside the launcher next.
+        EXPECT_EQ(lines[1], "chocolate-doom — DOOM2.WAD (Doom II)");
+        EXPECT_EQ(form->lstfound->currentRow(), 0);
+        EXPECT_EQ(form->Dir2->path(), game);
+        EXPECT_EQ(form->File3->selectedName(), "DOOM2.EXE");
+        EXPECT_EQ(form->txtiwad->text(), "");
+        form.reset();
+        QFile::remove(game + "/DOOM2.EXE");
+        QFile::remove(game + "/DOOM2.WAD");
+    }
+}
+
 TEST_F(FoundListFormTest, AResponseFileCarriesTheDataFile) {
     writeIni(("[doom]\r\nnameofexe=" + bin + "/crispy-doom\r\ndirofexe=" + bin +
               "\r\ndriveofexe=/\r\niwad=" + wads + "/freedoom1.wad\r\n")
@@ -213,8 +243,8 @@ TEST_F(FoundListFormTest, BrowsingForTheDataFileTakesGameDataOnly) {
     form->btniwad->click();
     EXPECT_EQ(host.messages.back().text,
               level +
-                  " is not a game data file: it holds none of Doom, Doom II, Heretic, "
-                  "Hexen, Freedoom or FreeDM. Level files go in the level list.");
+                  " is a level file (PWAD), not a game data file. Level files go in the "
+                  "level list.");
     EXPECT_EQ(form->txtiwad->text(), wads + "/freedoom2.wad");
 
     host.chosenFiles.push_back(renamed);

@@ -55,11 +55,13 @@ TEST_F(DoomRunCoreTest, RefusalsStartNothingAndTouchNoOption) {
         const char* name;
         bool chosen;
         bool levelGone;
+        bool dataGone;
         QString message;
     };
     const Case cases[] = {
-        {"no game", false, false, "You have not chosen a game."},
-        {"level gone", true, true, "The level file %1 can not be found"},
+        {"no game", false, false, false, "You have not chosen a game."},
+        {"level gone", true, true, false, "The level file %1 can not be found"},
+        {"data file gone", true, false, true, "The data file %2 is gone: nothing was started."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,13 +70,14 @@ TEST_F(DoomRunCoreTest, RefusalsStartNothingAndTouchNoOption) {
         if (!c.chosen) state.gameexe = "nogame";
         const RunSelection in = selecting({"h1.wad"});
         if (c.levelGone) QFile::remove(levelDir + "/h1.wad");
+        state.iwad = c.dataGone ? work.filePath("gone.wad") : QString();
         state.fast = " -fast";
 
         RunDoomEngine(in, state, host, window);
 
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_TRUE(host.messages[0].text.startsWith(
-            QString(c.message).replace("%1", levelDir + "/h1.wad")))
+            QString(c.message).replace("%1", levelDir + "/h1.wad").replace("%2", state.iwad)))
             << host.messages[0].text.toStdString();
         EXPECT_EQ(host.calls.mid(1), QStringList{"Window showActive"});
         EXPECT_EQ(state.fast, " -fast");
