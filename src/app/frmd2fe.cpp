@@ -148,6 +148,7 @@ frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Commo
     wireDosboxSetup(*this);
     wireHelpAndAbout(*this);
     wireRecentFolders(*this);
+    wireWadListOption(*this);
     wireLevelDrop(*this);
     wireCommandLineView(*this);
 }

@@ -100,7 +100,7 @@ bool startGameProgram(Host& host, const DosStartRequest& request, WindowStyle st
                       bool watchTheEnd) {
     if (!folderError.isEmpty()) return startGame(host, request.commandLine, style, folderError);
     const DosStartPlan plan = planGameStart(request, host.currentFolder(), settings);
-    if (!plan.dos) return startGame(host, request.commandLine, style);
+    if (!plan.dos) return startGame(host, request.commandLine, style, {}, watchTheEnd);
     if (!plan.error.isEmpty() && plan.dosbox.isEmpty()) {
         tellCanNotStart(host, request.commandLine, plan.error);
         return false;

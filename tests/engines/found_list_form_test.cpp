@@ -19,6 +19,9 @@ namespace {
 
 // What Run Doom adds behind the WAD list with the boxes as they start.
 const QString kDefaultOptions = " -skill 1 -warp 1  -turbo 100";
+// The same for Doom, whose warp takes an episode and a map. A native engine with no level
+// chosen gets no "-file" in front.
+const QString kDoomOptions = " -skill 1 -warp 1 1 -turbo 100";
 
 class FoundListFormTest : public FormTest {
   protected:
@@ -106,7 +109,7 @@ TEST_F(FoundListFormTest, FirstStartChooseAndSaveThenRunStartsTheEngineWithTheDa
     form->btnrun->click();
     ASSERT_EQ(host.starts.size(), 1u);
     EXPECT_EQ(host.starts[0].commandLine,
-              bin + "/chocolate-doom -iwad \"" + iwad + "\" -file  " + kDefaultOptions);
+              bin + "/chocolate-doom -iwad \"" + iwad + "\" " + kDoomOptions);
 }
 
 TEST_F(FoundListFormTest, AnOfferMadeAfterTheSearchEndedKeepsItsDataFile) {
@@ -226,7 +229,7 @@ TEST_F(FoundListFormTest, AResponseFileCarriesTheDataFile) {
     form->optdoom->click();
     form->btnsaveresponse->click();
     EXPECT_EQ(readFile(bin + "/default.res"),
-              ("-iwad \"" + wads + "/freedoom1.wad\" -file  " + kDefaultOptions + "\r\n").toUtf8());
+              ("-iwad \"" + wads + "/freedoom1.wad\" " + kDoomOptions + "\r\n").toUtf8());
 }
 
 TEST_F(FoundListFormTest, BrowsingForTheDataFileTakesGameDataOnly) {
@@ -263,7 +266,7 @@ TEST_F(FoundListFormTest, BrowsingForTheDataFileTakesGameDataOnly) {
     form->optdoom->click();
     form->optdoom2->click();
     form->btnrun->click();
-    EXPECT_EQ(host.starts.back().commandLine, bin + "/crispy-doom -file  " + kDefaultOptions);
+    EXPECT_EQ(host.starts.back().commandLine, bin + "/crispy-doom " + kDefaultOptions);
 }
 
 }  // namespace

@@ -47,7 +47,24 @@ TEST_F(DoomRunCoreTest, TheGameGetsTheListAsTheBoxGaveItBack) {
     EXPECT_EQ(host.messageTexts(), QStringList({"-file held.wad"}));
     ASSERT_EQ(host.starts.size(), 1u);
     EXPECT_EQ(host.starts[0].commandLine,
-              state.gameexe + " -file held.wad -skill 1 -warp 1  -turbo 100");
+              state.gameexe + " -file held.wad -skill 1 -warp 1 1 -turbo 100");
+}
+
+TEST_F(DoomRunCoreTest, WithTheWadListBoxSwitchedOffTheListIsHeldButNotShown) {
+    chooseGame("doom2", "DOOM2.EXE");
+    writeBytes(state.inifile, "[Options]\r\nshowwadlist=0\r\n");
+    const RunSelection in = selecting({"e1.wad"});
+
+    RunDoomEngine(in, state, host, window);
+
+    const QString wads = "-file " + levelDir + "/e1.wad  ";
+    EXPECT_EQ(host.calls.mid(0, 3),
+              QStringList({"Window holdWadList " + wads, "ChangeDrive " + gameDir.left(3),
+                           "ChangeFolder " + gameDir}));
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_EQ(host.starts.size(), 1u);
+    EXPECT_TRUE(host.starts[0].commandLine.startsWith(state.gameexe + " " + wads))
+        << host.starts[0].commandLine.toStdString();
 }
 
 TEST_F(DoomRunCoreTest, RefusalsStartNothingAndTouchNoOption) {
