@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include "dos/hosted_ipx_tunnel.h"
 #include "dos/port_wait.h"
 #include "platform/local_host.h"
 #include "support/qstring_print.h"
@@ -56,7 +57,8 @@ TEST(DosNetworkPlan, EachLinkHostingAndJoining) {
          "",
          "2342",
          {"[ipx]", "ipx=true"},
-         {"ipxnet startserver 2342"},
+         // The launcher serves the tunnel, where it can; else the host's DOSBox does.
+         {kLauncherServesIpx ? "ipxnet connect 127.0.0.1 2342" : "ipxnet startserver 2342"},
          nullptr,
          0,
          Transport::Udp,
@@ -68,7 +70,7 @@ TEST(DosNetworkPlan, EachLinkHostingAndJoining) {
          " 127.0.0.1 ",
          "5000",
          {"[ipx]", "ipx=true"},
-         {"ipxnet connect 127.0.0.1 5000"},
+         QStringList(12, "ipxnet connect 127.0.0.1 5000"),
          "127.0.0.1",
          5000,
          Transport::Udp,
@@ -151,6 +153,33 @@ TEST(DosNetworkPlan, EachLinkHostingAndJoining) {
         EXPECT_EQ(plan.wait->host, c.waitHost);
         EXPECT_EQ(plan.wait->port, c.waitPort);
         EXPECT_EQ(plan.wait->transport, c.waitTransport);
+    }
+}
+
+// The hosting launcher serves the tunnel itself, and only when it hosts an IPX game.
+TEST(DosNetworkPlan, OnlyAnIpxHostHasTheLauncherServeTheTunnel) {
+    struct TunnelCase {
+        const char* name;
+        DosLink link;
+        const char* address;
+        int tunnelPort;  // 0: none
+    };
+    const TunnelCase cases[] = {
+        {"ipx host", DosLink::Ipx, "", kLauncherServesIpx ? 2342 : 0},
+        {"ipx client", DosLink::Ipx, "10.0.0.2", 0},
+        {"null-modem server", DosLink::NullModem, "", 0},
+        {"answer", DosLink::ModemAnswer, "", 0},
+    };
+    for (const TunnelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DosNetworkPlan plan = dosNetworkPlan({.link = c.link,
+                                                    .comport = "1",
+                                                    .phone = "",
+                                                    .address = c.address,
+                                                    .port = "2342",
+                                                    .dialListenPort = 0});
+        EXPECT_EQ(plan.error, QString());
+        EXPECT_EQ(plan.setup.ipxTunnelPort, c.tunnelPort);
     }
 }
 
