@@ -5,7 +5,7 @@
 function(tarvolin_test_sources var folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${folder}/*_test.cpp ${folder}/support/*.cpp ${folder}/support/*.h)
-  list(FILTER sources EXCLUDE REGEX "/support/(fakegame|render_pictures|settings_writer)\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/support/(fakegame|render_pictures|settings_writer|launcher_session)\\.cpp$")
   if(WIN32)
     # Users, owners and the superuser (geteuid, chown), FIFOs (mkfifo), resource limits
     # (sys/resource.h), waiting for children (sys/wait.h), and the real engines of the Linux

@@ -14,6 +14,7 @@
 #include "app/wiring.h"
 #include "games/game_table.h"
 #include "launch/planned_start.h"
+#include "multiplayer/network_launch.h"
 #include "platform/dir_list.h"
 #include "platform/file_list.h"
 
@@ -22,15 +23,29 @@ namespace {
 QString emptyLineNote(const frmd2fe& form) {
     const GameProfile* game = gameBySection(form.state.nameofgame);
     if (!game) return QStringLiteral("Choose a game to see the command line it starts");
+    const bool setUp = form.state.gameexe != "nogame" && !form.state.gameexe.isEmpty();
+    if (setUp && form.SSTab1->currentIndex() == frmd2fe::kMultiplayerTab)
+        return QStringLiteral(
+            "Choose a connection the game plays over to see the network command line");
     const QString caption = form.gameOption(*game)->text().remove(u'&');
     return QStringLiteral("%1 is not set up: pick its program on the Setup tab and save it")
         .arg(caption);
 }
 
+// The line of the run that the visible tab's button starts: the network one on the
+// Multiplayer tab (set-up tools and COMMIT never read response files), else the one-player one.
+// The Multiplayer tab is read only while it is shown, so it is built by then; the selection
+// only when the button would start something.
+QString visibleTabLine(frmd2fe& form) {
+    if (form.SSTab1->currentIndex() == frmd2fe::kMultiplayerTab)
+        return shownLine(plannedNetworkStartLine(networkRun(form), form.state), LongTail::Refuse,
+                         form.state);
+    return plansAStart(form.state) ? shownStartLine(selection(form), form.state) : QString();
+}
+
 void showPlannedLine(frmd2fe& form) {
     if (form.heldCommandLine > 0) return;
-    const QString line =
-        plansAStart(form.state) ? shownStartLine(selection(form), form.state) : QString();
+    const QString line = visibleTabLine(form);
     if (form.txtcmdline->text() != line) {
         form.txtcmdline->setText(line);
         form.txtcmdline->setCursorPosition(0);
@@ -80,6 +95,7 @@ void followChanges(frmd2fe& form) {
                      update);
     QObject::connect(form.File1->model(), &QAbstractItemModel::modelReset, &form, update);
     QObject::connect(form.Dir1, &DirList::Change, &form, update);
+    QObject::connect(form.SSTab1, &QTabWidget::currentChanged, &form, update);
     for (QAction* a : form.findChildren<QAction*>())
         if (a != form.mnucopycmd) QObject::connect(a, &QAction::triggered, &form, update);
 }

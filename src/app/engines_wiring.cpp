@@ -8,6 +8,7 @@
 #include "app/wiring.h"
 #include "games/game_table.h"
 #include "platform/dir_list.h"
+#include "platform/host.h"
 
 namespace {
 constexpr int kSetupTab = 2;
@@ -20,6 +21,8 @@ FoundListView* foundListOf(frmd2fe& form) {
 
 void wireEngines(frmd2fe& form) {
     FoundListView* view = foundListOf(form);
+    // The folder the launcher started in, before any run changes to a game's folder.
+    view->search().setOwnFolders({form.host.programFolder(), form.host.currentFolder()});
     QObject::connect(form.SSTab1, &QTabWidget::currentChanged, view, [view](int index) {
         if (index == kSetupTab) view->show();
     });

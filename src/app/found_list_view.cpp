@@ -9,8 +9,9 @@
 #include "app/frmd2fe.h"
 #include "app/game_location_setup.h"
 #include "app/game_selection.h"
+#include "engines/data_file_check.h"
+#include "engines/engine_table.h"
 #include "engines/found_list.h"
-#include "engines/game_data.h"
 #include "games/game_table.h"
 #include "platform/dir_list.h"
 #include "platform/file_list.h"
@@ -23,17 +24,10 @@ constexpr int kIwadRole = Qt::UserRole + 1;
 // A line that tells something and can not be chosen.
 void addNote(QListWidget& list, const QString& text) {
     auto* item = new QListWidgetItem(text, &list);
+    item->setData(Qt::AccessibleTextRole, text);
     item->setFlags(Qt::ItemIsEnabled);
 }
 
-QString gameCaption(const QString& section) {
-    static const std::pair<const char*, const char*> kNames[] = {
-        {"doom", "Doom"},     {"doom2", "Doom2"}, {"heretic", "Heretic"},  {"hexen", "Hexen"},
-        {"duke3d", "Duke3D"}, {"blood", "Blood"}, {"sw", "Shadow Warrior"}};
-    for (const auto& [s, name] : kNames)
-        if (section == QLatin1String(s)) return QLatin1String(name);
-    return section;
-}
 }  // namespace
 
 FoundListView::FoundListView(frmd2fe& form) : QObject(&form), form_(form) {
@@ -60,6 +54,9 @@ void FoundListView::fill() {
     if (list.count() > 0 && game == shownGame_ && (findings != nullptr) == shownFindings_ &&
         !chooseBest)
         return;
+    // The line chosen for the game before is no choice for this one: a save would store that
+    // game's program here.
+    if (game != shownGame_) dropChoice();
     shownGame_ = game;
     shownFindings_ = findings != nullptr;
     const QSignalBlocker quiet(list);
@@ -74,14 +71,15 @@ void FoundListView::fill() {
     }
     const std::vector<FoundEntry> entries = foundEntries(*findings, game);
     if (entries.empty())
-        addNote(
-            list,
-            QStringLiteral("Nothing for %1 was found on this computer.").arg(gameCaption(game)));
+        addNote(list,
+                QStringLiteral("Nothing for %1 was found on this computer.").arg(gameName(game)));
     for (const FoundEntry& e : entries) {
-        auto* item = new QListWidgetItem(e.line, &list);
+        auto* item = new QListWidgetItem(e.shown, &list);
         item->setData(kProgramRole, e.program);
         item->setData(kIwadRole, e.iwad);
-        item->setToolTip(QDir::toNativeSeparators(e.program) +
+        // The whole line, for the tip and for assistive tools, which read it as one.
+        item->setData(Qt::AccessibleTextRole, e.line);
+        item->setToolTip(e.line + u'\n' + QDir::toNativeSeparators(e.program) +
                          (e.iwad.isEmpty() ? QString() : "\n" + QDir::toNativeSeparators(e.iwad)));
     }
     // An offer for another game, made while the search ran, is gone with that game.
@@ -98,7 +96,9 @@ void FoundListView::choose(int row) {
     const QString program = item->data(kProgramRole).toString();
     if (program.isEmpty()) return;
     const QFileInfo file(program);
-    showSetupFolder(form_, QDir::toNativeSeparators(file.path()));
+    // A program in the folder the lists show leaves them as they are.
+    if (QDir::fromNativeSeparators(form_.Dir2->path()) != file.path())
+        showSetupFolder(form_, QDir::toNativeSeparators(file.path()));
     const int index = form_.File3->indexOf(file.fileName());
     if (index >= 0) form_.File3->setCurrentRow(index);
     form_.txtiwad->setText(QDir::toNativeSeparators(item->data(kIwadRole).toString()));
@@ -112,6 +112,22 @@ void FoundListView::setupFolderChanged() {
         QDir::fromNativeSeparators(form_.Dir2->path()) == QFileInfo(program).path())
         return;
     if (form_.txtiwad->text() == QDir::toNativeSeparators(item->data(kIwadRole).toString()))
+        form_.txtiwad->clear();
+    const QSignalBlocker quiet(form_.lstfound);
+    form_.lstfound->setCurrentRow(-1);
+}
+
+void FoundListView::dropChoice() {
+    const QListWidgetItem* item = form_.lstfound->currentItem();
+    if (!item) return;
+    const QFileInfo program(item->data(kProgramRole).toString());
+    if (form_.File3->selectedName() == program.fileName() &&
+        QDir::fromNativeSeparators(form_.Dir2->path()) == program.path()) {
+        form_.File3->clearSelection();
+        form_.File3->setCurrentIndex(QModelIndex());
+    }
+    if (!item->data(kIwadRole).toString().isEmpty() &&
+        form_.txtiwad->text() == QDir::toNativeSeparators(item->data(kIwadRole).toString()))
         form_.txtiwad->clear();
     const QSignalBlocker quiet(form_.lstfound);
     form_.lstfound->setCurrentRow(-1);
@@ -138,7 +154,7 @@ bool applyFoundChoice(frmd2fe& form, const QString& savedProgram) {
     const QString iwad = form.state.iwad;
     form.host.MessageBox(
         QStringLiteral("%1 is set up: \"%2\" starts %3%4.")
-            .arg(gameCaption(game->section), QString::fromLatin1(game->runCaption),
+            .arg(gameName(game->section), QString::fromLatin1(game->runCaption),
                  QFileInfo(chosen).fileName(),
                  iwad.isEmpty() ? QString() : " with " + QFileInfo(iwad).fileName()));
     return true;
@@ -148,12 +164,9 @@ void btniwad_Click(frmd2fe& form) {
     const QString path = form.host.chooseOpenFile(QStringLiteral("Choose the game's data file"),
                                                   QStringLiteral("Game data (*.wad) | *.wad"));
     if (path.isEmpty()) return;
-    if (identifyWadFile(path) == GameData::Unknown) {
-        form.host.MessageBox(
-            QStringLiteral("%1 is not a game data file: it holds none of Doom, Doom II, Heretic, "
-                           "Hexen, Freedoom or FreeDM. Level files go in the level list.")
-                .arg(QDir::toNativeSeparators(path)),
-            Buttons::Ok, QStringLiteral("Tarvolin"));
+    // Another game's data is told at the save, where the game it is saved for is sure.
+    if (const QString problem = dataFileProblem(path, QString()); !problem.isEmpty()) {
+        form.host.MessageBox(problem, Buttons::Ok, QStringLiteral("Tarvolin"));
         return;
     }
     form.txtiwad->setText(QDir::toNativeSeparators(path));

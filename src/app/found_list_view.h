@@ -32,6 +32,8 @@ class FoundListView : public QObject {
 
   private:
     void fill();
+    // The chosen line's program and data file leave the set-up lists and the data file box.
+    void dropChoice();
 
     frmd2fe& form_;
     EngineSearch search_;

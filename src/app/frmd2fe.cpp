@@ -148,6 +148,7 @@ frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Commo
     wireDosboxSetup(*this);
     wireHelpAndAbout(*this);
     wireRecentFolders(*this);
+    wireWadListOption(*this);
     wireLevelDrop(*this);
     wireMapChoice(*this);
     wireCommandLineView(*this);
@@ -360,12 +361,14 @@ void frmd2fe::buildMultiplayerTab(QWidget* page) {
     cboplaytype = combo(page, "cboplaytype", {"Deathmatch", "Co-Op", "Altdeath"}, "Play", 1440,
                         2580, 2415, 315);
     Label15 = caption("Label15", "Address:", 4560);
-    txtaddress = textBox(page, "txtaddress", "", "Address:", 1440, 4560, 1335, 285);
+    // The row reaches the buttons' right edge: an IPv4 address and a port of five digits show
+    // whole.
+    txtaddress = textBox(page, "txtaddress", "", "Address:", 1440, 4560, 1500, 285);
     whiteField(txtaddress);
     txtaddress->setPlaceholderText("empty: host");
-    Label16 = label(page, "Label16", "Port:", 2880, 4560, 435, 255);
+    Label16 = label(page, "Label16", "Port:", 2970, 4560, 435, 255);
     Label16->setFont(bold);
-    txtport = textBox(page, "txtport", "2342", "Port:", 3360, 4560, 495, 285);
+    txtport = textBox(page, "txtport", "2342", "Port:", 3420, 4560, 675, 285);
     whiteField(txtport);
     const std::pair<QLabel*, QWidget*> buddies[] = {
         {Label3, cboname},     {Label4, txtnick},     {Label6, cboconnect},
@@ -400,27 +403,31 @@ void frmd2fe::buildSetupTab(QWidget* page) {
     btnfindwads->hide();
     txtfindwads = textBox(page, "txtfindwads", "Text1", "Level list", 2160, 3720, 1935, 285);
     txtfindwads->hide();
-    Label17 = label(page, "Label17", "Found on this computer:", 2160, 2880, 1935, 255);
-    lstfound = placeControl<QListWidget>(page, "lstfound", 2160, 3120, 1935, 480);
+    // What was found fills the right column below the classic buttons: three lines of two
+    // rows each (the program, then its data file) show whole in the narrow column.
+    Label17 = label(page, "Label17", "Found on this computer:", 2130, 2880, 1965, 255);
+    lstfound = placeControl<QListWidget>(page, "lstfound", 2160, 3120, 1935, 1230);
     lstfound->setAccessibleName("Found on this computer:");
+    lstfound->setWordWrap(true);
+    lstfound->setTextElideMode(Qt::ElideMiddle);
     Label17->setBuddy(lstfound);
-    Label18 = label(page, "Label18", "Data file:", 2160, 3645, 1935, 255);
-    txtiwad = textBox(page, "txtiwad", "", "Data file:", 2160, 3885, 1515, 285);
+    // Below both columns, two rows across the tab: the data file, a path, gets the whole width;
+    // then where DOS games are run, the DOSBox program (empty: looked for on PATH) and whether
+    // the user's own DOSBox settings are used.
+    Label18 = label(page, "Label18", "Data file:", 120, 4425, 705, 255);
+    txtiwad = textBox(page, "txtiwad", "", "Data file:", 840, 4380, 2940, 285);
     Label18->setBuddy(txtiwad);
     // A browse button, as small as its three dots.
-    btniwad = placeControl<QToolButton>(page, "btniwad", 3720, 3885, 375, 285);
+    btniwad = placeControl<QToolButton>(page, "btniwad", 3795, 4380, 300, 285);
     btniwad->setText("...");
     btniwad->setAccessibleName("Choose the data file");
-    // Where DOS games are run: the DOSBox program (empty: looked for on PATH) below the
-    // program list, and whether the user's own DOSBox settings are used, in two lines as the
-    // column is narrow.
-    chkdosboxconf = check(page, "chkdosboxconf", "Use my DOSBox\nsettings", 2160, 4215, 1935, 435);
-    chkdosboxconf->setAccessibleName("Use my DOSBox settings");
-    Label19 = label(page, "Label19", "DOSBox:", 120, 4605, 660, 255);
-    txtdosbox = textBox(page, "txtdosbox", "", "DOSBox:", 795, 4560, 840, 285);
+    Label19 = label(page, "Label19", "DOSBox:", 120, 4710, 705, 255);
+    txtdosbox = textBox(page, "txtdosbox", "", "DOSBox:", 840, 4665, 795, 285);
     txtdosbox->setPlaceholderText("on PATH");
     Label19->setBuddy(txtdosbox);
-    btndosbox = button(page, "btndosbox", "...", 1680, 4560, 375, 285);
+    btndosbox = button(page, "btndosbox", "...", 1680, 4665, 375, 285);
+    chkdosboxconf = check(page, "chkdosboxconf", "My DOSBox settings", 2100, 4680, 2040, 255);
+    chkdosboxconf->setAccessibleName("Use my DOSBox settings");
     btndosbox->setAccessibleName("Browse for DOSBox");
 }
 

@@ -9,6 +9,7 @@
 #include "app/found_list_view.h"
 #include "app/frmd2fe.h"
 #include "app/game_data_setting.h"
+#include "engines/setup_checks.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
 #include "platform/file_list.h"
@@ -65,6 +66,18 @@ void btnsave_Click(frmd2fe& form) {
     const QString program = selectedProgram(*form.File3);
     if (program.isEmpty()) {
         form.host.MessageBox(kNoProgram);
+        return;
+    }
+    // Another game's engine is most often a choice left over from that game.
+    if (const QString question = foreignProgramQuestion(program, form.state.nameofgame);
+        !question.isEmpty() &&
+        form.host.MessageBox(question, Buttons::YesNo, "Tarvolin") != Answer::Yes)
+        return;
+    // A data file the game can not play is told now, not by the engine at the first run.
+    for (const QString& problem :
+         {dataFileSaveProblem(form), missingGameDataProblem(form, program)}) {
+        if (problem.isEmpty()) continue;
+        form.host.MessageBox(problem, Buttons::Ok, "Tarvolin");
         return;
     }
     const GameLocation v = gameLocation(form.Dir2->path(), program, QDir::separator());

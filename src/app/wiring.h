@@ -16,6 +16,8 @@ void wireFoundList(frmd2fe& form);
 void wireDosboxSetup(frmd2fe& form);
 void wireHelpAndAbout(frmd2fe& form);
 void wireRecentFolders(frmd2fe& form);
+// The Options menu's tick for the WAD list box before a Doom-engine run.
+void wireWadListOption(frmd2fe& form);
 void wireLevelDrop(frmd2fe& form);
 // The level tab's map choice, which follows the level files chosen.
 void wireMapChoice(frmd2fe& form);

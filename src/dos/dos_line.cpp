@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include "dos/argument_spans.h"
+#include "platform/exact_files.h"
+#include "platform/path_text.h"
 
 namespace {
 
@@ -23,9 +25,9 @@ QString translateArguments(StagingPlan& plan, const QString& text, bool lineBrea
                            QList<StagedText>* texts, bool translateResponses);
 
 QString stagedResponse(StagingPlan& plan, const QString& hostPath, QList<StagedText>* texts) {
-    QFile file(hostPath);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QString text = QString::fromLocal8Bit(file.read(kMaxResponseFile));
+    QByteArray bytes;
+    if (!readExactFile(hostPath, kMaxResponseFile, &bytes)) return {};
+    const QString text = localText(bytes);
     StagedText staged;
     const QString dos = stagedFileDosPath(plan, QFileInfo(hostPath).fileName(), &staged.name);
     staged.text = translateArguments(plan, text, true, texts, false);
@@ -39,7 +41,7 @@ QString translateArguments(StagingPlan& plan, const QString& text, bool lineBrea
     for (const ArgumentSpan& span : argumentSpans(text, lineBreaks)) {
         const QString& value = span.value;
         QString dos;
-        if (value.startsWith(u'@') && QFileInfo(value.mid(1)).isFile()) {
+        if (value.startsWith(u'@') && isPlainFile(value.mid(1))) {
             if (translateResponses) dos = stagedResponse(plan, value.mid(1), texts);
         } else if (isHostPathArgument(value)) {
             dos = dosPathOf(plan, value);
@@ -61,7 +63,10 @@ QString receivedTail(QString tail) {
     return tail;
 }
 
-qsizetype byteLength(const QString& text) { return text.toLocal8Bit().size(); }
+qsizetype byteLength(const QString& text) {
+    QByteArray bytes;
+    return localBytes(text, &bytes) ? bytes.size() : text.toUtf8().size();
+}
 
 QString programName(const QString& programPath) { return QFileInfo(programPath).fileName(); }
 

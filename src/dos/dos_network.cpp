@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dos/hosted_ipx_tunnel.h"
+
 namespace {
 
 struct LinkName {
@@ -81,15 +83,30 @@ bool checkEndpoint(const DosNetworkInput& in, DosNetworkPlan& plan, NetworkEndpo
     return true;
 }
 
+// DOSBox's "ipxnet connect" sends one registration and waits 5 s for the answer, never again;
+// a line that is already connected only says so. So the joining side tries for a minute,
+// and may start before the host's tunnel is up.
+constexpr int kIpxConnectTries = 12;
+
+QStringList ipxConnectLines(const QString& host, int port, int tries) {
+    return QStringList(tries, QStringLiteral("ipxnet connect %1 %2").arg(host).arg(port));
+}
+
 void planIpx(const NetworkEndpoint& at, DosNetworkPlan& plan) {
     plan.setup.confLines = {QStringLiteral("[ipx]"), QStringLiteral("ipx=true")};
-    // Starting the tunnel's server also connects this instance to it.
     if (at.hosting()) {
-        plan.setup.autoexecBefore = {QStringLiteral("ipxnet startserver %1").arg(at.port)};
         plan.serves = ServedPort{at.port, Transport::Udp};
+        // The launcher's tunnel is up before the host's DOSBox starts.
+        if (kLauncherServesIpx) {
+            plan.setup.ipxTunnelPort = at.port;
+            plan.setup.autoexecBefore = ipxConnectLines(QStringLiteral("127.0.0.1"), at.port, 1);
+        } else {
+            // Starting DOSBox's own server also connects this instance to it.
+            plan.setup.autoexecBefore = {QStringLiteral("ipxnet startserver %1").arg(at.port)};
+        }
         return;
     }
-    plan.setup.autoexecBefore = {QStringLiteral("ipxnet connect %1 %2").arg(at.host).arg(at.port)};
+    plan.setup.autoexecBefore = ipxConnectLines(at.host, at.port, kIpxConnectTries);
     plan.wait = ServerWait{at.host, at.port, Transport::Udp};
 }
 

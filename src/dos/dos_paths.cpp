@@ -2,14 +2,47 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/exact_files.h"
+#include "platform/path_text.h"
 
 namespace {
 
 QString driveRoot(char16_t drive) { return QString(QChar(drive)) + QStringLiteral(":\\"); }
 
-QString cleanAbsolute(const QString& path) {
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+// By the text alone: a folder whose name is not UTF-8 is a folder like any other.
+QString cleanAbsolute(const QString& path) { return absoluteFolderPath(path); }
+
+bool exists(const QString& path) {
+    std::error_code error;
+    return std::filesystem::exists(exactPath(path), error);
 }
+
+bool isFolder(const QString& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(exactPath(path), error);
+}
+
+// The names of the files in the folder that start with prefix, in any case.
+QStringList namesStartingWith(const QString& folder, const QString& prefix) {
+    QStringList names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(exactPath(folder), error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code kind;
+        const QString name = exactPathText(it->path().filename());
+        if (it->is_regular_file(kind) && name.startsWith(prefix, Qt::CaseInsensitive))
+            names << name;
+    }
+    names.sort();
+    return names;
+}
+
+QString parentOf(const QString& path) { return QFileInfo(cleanAbsolute(path)).absolutePath(); }
+
+bool isRoot(const QString& path) { return QDir(path).isRoot(); }
 
 // The path relative to the game folder, or the empty text when it is not inside it.
 QString insideGameFolder(const QString& gameFolder, const QString& path) {
@@ -54,9 +87,8 @@ constexpr bool kLinksReliable = true;
 // a linked folder. Any other name is written in a folder of the staging area and moved out
 // under the user's own name once the game ends.
 QString outputPath(StagingPlan& plan, const QString& hostPath) {
-    const QFileInfo info(cleanAbsolute(hostPath));
-    const QString base = info.fileName();
-    const QString parent = info.absolutePath();
+    const QString base = QFileInfo(cleanAbsolute(hostPath)).fileName();
+    const QString parent = parentOf(hostPath);
     if (kLinksReliable && isValidShortName(base) && base == base.toUpper()) {
         const QString dos = gameFolderDosPath(insideGameFolder(plan.gameFolder, hostPath));
         if (!dos.isEmpty()) return dos;
@@ -72,7 +104,7 @@ QString outputPath(StagingPlan& plan, const QString& hostPath) {
     const QString shortBase = outputBase(base);
     plan.copyBacks << CopyBack{folder, shortBase, parent, base, false};
     // Files of that name already there (a demo to play back) are reached under the short name.
-    const QStringList existing = QDir(parent).entryList({base + QStringLiteral(".*")}, QDir::Files);
+    const QStringList existing = namesStartingWith(parent, base + u'.');
     for (const QString& file : existing)
         plan.links << StagedLink{
             folder + u'/' + shortBase + u'.' + QFileInfo(file).suffix().left(3).toUpper(),
@@ -92,14 +124,13 @@ QString gameFolderDosPath(const QString& relativePath) {
 
 bool isHostPathArgument(const QString& argument) {
     if (argument.isEmpty() || !QDir::isAbsolutePath(argument)) return false;
-    const QFileInfo info(argument);
-    if (info.exists()) return !info.isRoot();
-    const QFileInfo parent(info.absolutePath());
-    return parent.isDir() && !parent.isRoot();
+    if (exists(argument)) return !isRoot(cleanAbsolute(argument));
+    const QString parent = parentOf(argument);
+    return isFolder(parent) && !isRoot(parent);
 }
 
 QString dosPathOf(StagingPlan& plan, const QString& hostPath) {
-    if (!QFileInfo::exists(hostPath)) return outputPath(plan, hostPath);
+    if (!exists(hostPath)) return outputPath(plan, hostPath);
     const QString dos = gameFolderDosPath(insideGameFolder(plan.gameFolder, hostPath));
     return dos.isEmpty() ? linkTopLevel(plan, hostPath) : dos;
 }

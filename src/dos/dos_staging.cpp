@@ -1,61 +1,89 @@
 #include "dos/dos_staging.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <filesystem>
 #include <system_error>
 
 #include "dos/dosbox_conf.h"
+#include "platform/exact_files.h"
+#include "platform/path_text.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kMaxSlots = 64;
 
-std::filesystem::path fsPath(const QString& path) {
-    return std::filesystem::path(path.toStdU16String());
+QString systemText(const std::error_code& error) {
+    return QString::fromLocal8Bit(error.message().c_str());
+}
+
+// What a user can do about each cause.
+QString remedy(const QString& folder, const std::error_code& error) {
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large)
+        return QStringLiteral(
+            "The disk that holds it is full: free some space on it, then start the game again.");
+    if (error == std::errc::read_only_file_system)
+        return QStringLiteral(
+            "The disk that holds it is mounted read-only: mount it for writing, or set "
+            "XDG_CACHE_HOME to a folder on a disk that can be written, then start the game again.");
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        return QStringLiteral(
+                   "Your user may not write there: give it the right to (for example \"chmod -R "
+                   "u+w %1\"), or remove the folder and the launcher makes it again.")
+            .arg(shownPath(folder));
+    return QStringLiteral("Check that the folder can be written, then start the game again.");
 }
 
 // A link where the system allows one, else a copy (a folder is then copied whole).
 bool linkOrCopy(const QString& target, const QString& link, QString* reason) {
     std::error_code error;
-    const bool folder = QFileInfo(target).isDir();
-    if (folder)
-        std::filesystem::create_directory_symlink(fsPath(target), fsPath(link), error);
+    const fs::path from = exactPath(target), to = exactPath(link);
+    if (fs::is_directory(from, error))
+        fs::create_directory_symlink(from, to, error);
     else
-        std::filesystem::create_symlink(fsPath(target), fsPath(link), error);
+        fs::create_symlink(from, to, error);
     if (!error) return true;
-    std::filesystem::copy(fsPath(target), fsPath(link), std::filesystem::copy_options::recursive,
-                          error);
-    if (!error) return true;
-    *reason = QStringLiteral("%1 can not be linked or copied to %2: %3")
-                  .arg(target, link, QString::fromStdString(error.message()));
+    std::error_code copyError;
+    fs::copy(from, to, fs::copy_options::recursive, copyError);
+    if (!copyError) return true;
+    // The link's failure is the telling one: a copy is only the way out where links are not
+    // allowed.
+    *reason = cacheProblem(QFileInfo(link).absolutePath(), error);
     return false;
 }
 
 bool writeText(const QString& path, const QString& text, QString* reason) {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-        file.write(text.toLocal8Bit()) >= 0 && file.flush())
-        return true;
-    *reason = QStringLiteral("%1 can not be written: %2").arg(path, file.errorString());
+    QByteArray bytes;
+    std::error_code error;
+    if (!localBytes(text, &bytes)) error = std::make_error_code(std::errc::invalid_argument);
+    if (!error && writeExactFile(path, bytes, &error)) return true;
+    *reason = cacheProblem(QFileInfo(path).absolutePath(), error);
     return false;
 }
 
 // Removes everything in the folder; links are removed, never followed.
 bool emptyFolder(const QString& folder, QString* reason) {
     std::error_code error;
-    std::filesystem::remove_all(fsPath(folder), error);
-    if (!error && QDir().mkpath(folder)) return true;
-    *reason = QStringLiteral("the folder %1 can not be emptied: %2")
-                  .arg(folder, QString::fromStdString(error.message()));
+    fs::remove_all(exactPath(folder), error);
+    if (!error) fs::create_directories(exactPath(folder), error);
+    if (!error) return true;
+    *reason = cacheProblem(folder, error);
+    return false;
+}
+
+bool makeFolder(const QString& folder, QString* reason) {
+    std::error_code error;
+    fs::create_directories(exactPath(folder), error);
+    if (!error) return true;
+    *reason = cacheProblem(folder, error);
     return false;
 }
 
 QString readSmall(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.read(4096)) : QString();
+    QByteArray bytes;
+    return readExactFile(path, 4096, &bytes) ? localText(bytes) : QString();
 }
 
 // The name a file written as SHORT.EXT gets back: the user's own name and the extension in the
@@ -65,38 +93,68 @@ QString longName(const CopyBack& back, const QString& suffix) {
     return back.longBase + u'.' + (lower ? suffix.toLower() : suffix);
 }
 
+bool matches(const CopyBack& back, const QString& name) {
+    if (back.exact) return name.compare(back.shortBase, Qt::CaseInsensitive) == 0;
+    return name.startsWith(back.shortBase + u'.', Qt::CaseInsensitive);
+}
+
+// The files the game wrote in the folder: plain files only (a link is a file that was there
+// already, reached under its short name).
+QStringList writtenFiles(const QString& folder, const CopyBack& back) {
+    QStringList names;
+    std::error_code error;
+    for (fs::directory_iterator it(exactPath(folder), error), end; !error && it != end;
+         it.increment(error)) {
+        const QString name = exactPathText(it->path().filename());
+        std::error_code kind;
+        if (it->is_symlink(kind) || !it->is_regular_file(kind) || !matches(back, name)) continue;
+        names << name;
+    }
+    return names;
+}
+
 void moveBack(const QString& staging, const CopyBack& back, QStringList* failures) {
-    const QDir folder(QDir(staging).filePath(back.stagedFolder));
-    const QString pattern = back.exact ? back.shortBase : back.shortBase + QStringLiteral(".*");
-    for (const QFileInfo& file : folder.entryInfoList({pattern}, QDir::Files | QDir::System)) {
-        if (file.isSymLink()) continue;  // a file that was there already, reached by a link
+    const QString folder = QDir(staging).filePath(back.stagedFolder);
+    for (const QString& name : writtenFiles(folder, back)) {
+        const QString suffix = name.mid(name.lastIndexOf(u'.') + 1);
         const QString target =
-            QDir(back.hostFolder)
-                .filePath(back.exact ? back.longBase : longName(back, file.suffix()));
-        QFile::remove(target);
-        if (!QFile::rename(file.absoluteFilePath(), target) &&
-            !QFile::copy(file.absoluteFilePath(), target))
-            *failures << target;
+            back.hostFolder + u'/' + (back.exact ? back.longBase : longName(back, suffix));
+        const fs::path from = exactPath(folder + u'/' + name), to = exactPath(target);
+        std::error_code error;
+        fs::remove(to, error);
+        fs::rename(from, to, error);
+        if (error) {
+            error.clear();
+            fs::copy_file(from, to, error);
+        }
+        if (error) *failures << shownPath(target);
     }
 }
 
 }  // namespace
 
-StagingSlot::StagingSlot(QString folder, std::unique_ptr<QLockFile> lock)
+QString cacheProblem(const QString& folder, const std::error_code& error) {
+    return QStringLiteral("The launcher's DOSBox folder %1 can not be written: %2. %3")
+        .arg(shownPath(folder), systemText(error), remedy(folder, error));
+}
+
+StagingSlot::StagingSlot(QString folder, std::unique_ptr<HeldLock> lock)
     : folder_(std::move(folder)), lock_(std::move(lock)) {}
 
 StagingSlot::~StagingSlot() = default;
 
 std::unique_ptr<StagingSlot> claimStagingSlot(const QString& root, QString* reason) {
-    if (!QDir().mkpath(root)) {
-        *reason = QStringLiteral("the folder %1 can not be made").arg(root);
-        return nullptr;
-    }
+    if (!makeFolder(root, reason)) return nullptr;
     for (int n = 1; n <= kMaxSlots; ++n) {
         const QString folder = QDir(root).filePath(QString::number(n));
-        auto lock = std::make_unique<QLockFile>(folder + QStringLiteral(".lock"));
-        lock->setStaleLockTime(0);
-        if (lock->tryLock(0)) return std::make_unique<StagingSlot>(folder, std::move(lock));
+        bool busy = false;
+        std::error_code error;
+        if (auto lock = HeldLock::take(folder + QStringLiteral(".lock"), &busy, &error))
+            return std::make_unique<StagingSlot>(folder, std::move(lock));
+        if (!busy) {
+            *reason = cacheProblem(root, error);
+            return nullptr;
+        }
     }
     *reason = QStringLiteral("all %1 start folders in %2 are in use").arg(kMaxSlots).arg(root);
     return nullptr;
@@ -105,15 +163,12 @@ std::unique_ptr<StagingSlot> claimStagingSlot(const QString& root, QString* reas
 bool writeStaging(const DosRun& run, QString* reason) {
     const QDir slot(run.slotFolder);
     const QString staging = slot.filePath(kStagingName);
-    if (!emptyFolder(run.slotFolder, reason) || !QDir().mkpath(staging)) return false;
+    if (!emptyFolder(run.slotFolder, reason) || !makeFolder(staging, reason)) return false;
 #ifndef Q_OS_WIN
     if (!linkOrCopy(run.staging.gameFolder, slot.filePath(kGameLinkName), reason)) return false;
 #endif
     for (const QString& folder : run.staging.folders)
-        if (!QDir(staging).mkpath(folder)) {
-            *reason = QStringLiteral("the folder %1 can not be made in %2").arg(folder, staging);
-            return false;
-        }
+        if (!makeFolder(QDir(staging).filePath(folder), reason)) return false;
     for (const StagedLink& link : run.staging.links)
         if (!linkOrCopy(link.target, QDir(staging).filePath(link.name), reason)) return false;
     for (const StagedText& text : run.texts)

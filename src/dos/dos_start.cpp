@@ -6,6 +6,7 @@
 
 #include "dos/dos_run.h"
 #include "dos/dos_staging.h"
+#include "dos/hosted_ipx_tunnel.h"
 #include "platform/program_start.h"
 #include "settings/settings_file.h"
 #include "shared/launcher_state.h"
@@ -52,6 +53,23 @@ void reportOutcome(Host& host, const DosRun& run, const QString& output) {
             Buttons::Ok, kTitle);
 }
 
+// DOSBox shares the folder's lock: the folder stays taken for as long as DOSBox runs; and so
+// does the IPX tunnel of a game hosted here.
+bool startDosbox(Host& host, const DosStartRequest& request, const DosRun& run,
+                 const StagingSlot& slot, std::function<void(const QString&)> onEnded,
+                 QString* reason) {
+    std::vector<std::intptr_t> handles{slot.lockHandle()};
+    std::unique_ptr<HostedIpxTunnel> tunnel;
+    if (const int port = request.network.ipxTunnelPort; port > 0) {
+        tunnel = HostedIpxTunnel::start(port, reason);
+        if (!tunnel) return false;
+        handles.push_back(tunnel->gameHandle());
+    }
+    const InheritedHandles shared(std::move(handles));
+    return host.StartWatched(run.summary.dosbox, run.summary.dosboxArguments, std::move(onEnded),
+                             reason);
+}
+
 bool startInDosbox(Host& host, const DosStartRequest& request, const DosboxSettings& settings,
                    bool watchTheEnd) {
     QString reason;
@@ -74,8 +92,7 @@ bool startInDosbox(Host& host, const DosStartRequest& request, const DosboxSetti
     if (watchTheEnd)
         onEnded = [&host, run, slot](const QString& output) { reportOutcome(host, *run, output); };
     if (!writeStaging(*run, &reason) ||
-        !host.StartWatched(run->summary.dosbox, run->summary.dosboxArguments, std::move(onEnded),
-                           &reason)) {
+        !startDosbox(host, request, *run, *slot, std::move(onEnded), &reason)) {
         tellCanNotStart(host, request.commandLine, prefix + reason);
         return false;
     }
@@ -100,7 +117,7 @@ bool startGameProgram(Host& host, const DosStartRequest& request, WindowStyle st
                       bool watchTheEnd) {
     if (!folderError.isEmpty()) return startGame(host, request.commandLine, style, folderError);
     const DosStartPlan plan = planGameStart(request, host.currentFolder(), settings);
-    if (!plan.dos) return startGame(host, request.commandLine, style);
+    if (!plan.dos) return startGame(host, request.commandLine, style, {}, watchTheEnd);
     if (!plan.error.isEmpty() && plan.dosbox.isEmpty()) {
         tellCanNotStart(host, request.commandLine, plan.error);
         return false;

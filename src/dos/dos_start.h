@@ -11,7 +11,9 @@ struct LauncherState;
 struct DosNetworkSetup {
     QStringList confLines;       // whole lines of extra sections, e.g. "[serial]",
                                  // "serial1=modem listenport:5000", "[ipx]", "ipx=true"
-    QStringList autoexecBefore;  // DOS lines run before the program, e.g. "ipxnet startserver 2342"
+    QStringList autoexecBefore;  // DOS lines run before the program, e.g. "ipxnet connect ..."
+    int ipxTunnelPort = 0;       // non-zero: the launcher serves the IPX tunnel on this UDP port
+                                 // for as long as the game runs
 };
 
 // What a command tail longer than DOS allows (126 bytes) does.

@@ -4,12 +4,13 @@
 #include <QFileInfo>
 
 #include "dos/argument_spans.h"
+#include "platform/path_text.h"
 
 namespace {
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
-bool isFile(const QString& path) { return QFileInfo(path).isFile(); }
+bool isFile(const QString& path) { return isPlainFile(path); }
 
 QString locate(const QString& name, const QString& folder) {
     if (name.isEmpty()) return {};

@@ -1,11 +1,14 @@
 #include "dos/program_kind.h"
 
-#include <QFile>
 #include <QFileInfo>
+
+#include "platform/exact_files.h"
 
 namespace {
 
 constexpr qsizetype kNewHeaderOffsetAt = 0x3C;
+// A new header further in than this is no header: the offset is code or data of an old program.
+constexpr quint32 kFurthestNewHeader = 1 << 20;
 
 quint32 littleEndian32(const QByteArray& bytes, qsizetype at) {
     quint32 value = 0;
@@ -44,17 +47,13 @@ ProgramKind programKind(const QByteArray& head, const QString& fileName) {
 }
 
 ProgramKind readProgramKind(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return ProgramKind::Unreadable;
-    QByteArray head = file.read(64);
+    QByteArray head;
+    if (!readExactFile(path, 64, &head)) return ProgramKind::Unreadable;
     if (head.size() >= kNewHeaderOffsetAt + 4 && (head.startsWith("MZ") || head.startsWith("ZM"))) {
+        // The bytes up to the new header's signature, so that programKind finds it where the
+        // file has it.
         const quint32 at = littleEndian32(head, kNewHeaderOffsetAt);
-        if (at >= 0x40 && file.seek(at)) {
-            // Pad up to the offset so that programKind finds the signature where the file has it.
-            const QByteArray signature = file.read(4);
-            head.append(QByteArray(qsizetype(at) - head.size(), '\0'));
-            head.append(signature);
-        }
+        if (at >= 0x40 && at <= kFurthestNewHeader) readExactFile(path, qint64(at) + 4, &head);
     }
     return programKind(head, path);
 }

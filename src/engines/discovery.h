@@ -12,11 +12,13 @@ struct FoundProgram {
     QString path;
     const EngineKind* engine = nullptr;  // null for a DOS game
     const DosGame* dosGame = nullptr;
+    bool own = false;  // in the launcher's own folder or the folder it was started in
 };
 
 struct FoundData {
     QString path;
     GameData data = GameData::Unknown;
+    bool own = false;
 };
 
 struct Findings {
@@ -28,6 +30,7 @@ struct Findings {
 inline constexpr int kDosDepth = 3;
 inline constexpr int kDosFolderBudget = 4000;
 
-// Looks for the engines and data files at the places. Each file is found once, however many
-// places lead to it; the game folders of DOS games found are searched for data files too.
+// Looks for the engines and data files at the places, the own folders first. Each file is
+// found once, however many places lead to it; the game folders of DOS games found are searched
+// for data files too.
 Findings findEngines(const SearchPlaces& places);

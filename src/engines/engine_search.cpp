@@ -11,8 +11,9 @@ EngineSearch::~EngineSearch() {
 
 void EngineSearch::start() {
     if (worker_.joinable() || findings_) return;
-    const SearchPlaces places =
-        places_ ? *places_ : searchPlacesFrom(QProcessEnvironment::systemEnvironment());
+    if (!places_) places_ = searchPlacesFrom(QProcessEnvironment::systemEnvironment());
+    if (places_->ownFolders.isEmpty()) places_->ownFolders = ownFolders_;
+    const SearchPlaces places = *places_;
     worker_ = std::thread([this, places] {
         Findings result = findEngines(places);
         // Handed over on our own thread; a search that ends while we are being destroyed

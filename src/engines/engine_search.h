@@ -17,6 +17,12 @@ class EngineSearch : public QObject {
 
     // The places looked at; this user's unless set before the search starts.
     void setPlaces(const SearchPlaces& places) { places_ = places; }
+    // The launcher's own folders, looked in first whatever the places are.
+    void setOwnFolders(const QStringList& folders) { ownFolders_ = folders; }
+    // The places of the search once it started; none before.
+    SearchPlaces places() const {
+        return worker_.joinable() && places_ ? *places_ : SearchPlaces{};
+    }
 
     // Starts the search unless it has run or is running.
     void start();
@@ -30,6 +36,7 @@ class EngineSearch : public QObject {
 
   private:
     std::optional<SearchPlaces> places_;
+    QStringList ownFolders_;
     std::optional<Findings> findings_;
     std::thread worker_;
 };

@@ -1,5 +1,7 @@
 #include "engines/engine_table.h"
 
+#include <QStringList>
+
 namespace {
 constexpr unsigned kDoomGames = kDoom | kDoom2;
 constexpr unsigned kIdGames = kDoom | kDoom2 | kHeretic | kHexen;
@@ -82,17 +84,45 @@ const std::array<DosGame, 7> kDosGames = {{
     {"SW.EXE", "sw"},
 }};
 
+namespace {
+struct GameRow {
+    const char* section;
+    const char* name;
+    unsigned bit;
+};
+
+constexpr std::array<GameRow, 7> kGameRows = {{{"doom", "Doom", kDoom},
+                                               {"doom2", "Doom2", kDoom2},
+                                               {"heretic", "Heretic", kHeretic},
+                                               {"hexen", "Hexen", kHexen},
+                                               {"duke3d", "Duke3D", kDuke3d},
+                                               {"blood", "Blood", kBlood},
+                                               {"sw", "Shadow Warrior", kShadowWarrior}}};
+
+const GameRow* gameRow(const QString& section) {
+    for (const GameRow& g : kGameRows)
+        if (section == QLatin1String(g.section)) return &g;
+    return nullptr;
+}
+}  // namespace
+
 unsigned gameBit(const QString& section) {
-    static const std::array<std::pair<const char*, unsigned>, 7> kBits = {{{"doom", kDoom},
-                                                                           {"doom2", kDoom2},
-                                                                           {"heretic", kHeretic},
-                                                                           {"hexen", kHexen},
-                                                                           {"duke3d", kDuke3d},
-                                                                           {"blood", kBlood},
-                                                                           {"sw", kShadowWarrior}}};
-    for (const auto& [name, bit] : kBits)
-        if (section == QLatin1String(name)) return bit;
-    return 0;
+    const GameRow* g = gameRow(section);
+    return g ? g->bit : 0;
+}
+
+QString gameName(const QString& section) {
+    const GameRow* g = gameRow(section);
+    return g ? QString::fromLatin1(g->name) : section;
+}
+
+QString gameNames(unsigned games) {
+    QStringList names;
+    for (const GameRow& g : kGameRows)
+        if (games & g.bit) names << QString::fromLatin1(g.name);
+    if (names.size() < 2) return names.join(QString());
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
 const EngineKind* engineByFileName(const QString& fileName) {

@@ -43,6 +43,12 @@ extern const std::array<DosGame, 7> kDosGames;
 
 // The game's bit, or 0 for a section that is no game.
 unsigned gameBit(const QString& section);
+// The game's name as its option button shows it ("Doom2", "Shadow Warrior"); the section
+// itself for a section that is no game.
+QString gameName(const QString& section);
+// The games of the bits as a list for a sentence: "Hexen", "Doom and Doom2", "Doom, Doom2,
+// Heretic and Hexen".
+QString gameNames(unsigned games);
 
 // The engine a program file is, by its name (any case, with or without ".exe"); null when
 // the name is none of the table's.

@@ -76,6 +76,14 @@ GameData fromLumps(unsigned lumps) {
 // the search read megabytes.
 constexpr qint64 kMaxLumps = 1 << 16;
 constexpr qint64 kEntrySize = 16;
+
+// Whether a directory entry's bytes (its place and length, the first eight bytes) lie within
+// a file of the size.
+bool lumpInside(const char* entry, qint64 fileSize) {
+    const qint64 pos = qFromLittleEndian<qint32>(entry);
+    const qint64 size = qFromLittleEndian<qint32>(entry + 4);
+    return pos >= 0 && size >= 0 && pos + size <= fileSize;
+}
 }  // namespace
 
 QString gameDataTitle(GameData data) {
@@ -105,7 +113,14 @@ GameData identifyWad(QIODevice& file) {
     const QByteArray directory = file.read(count * kEntrySize);
     if (directory.size() != count * kEntrySize) return GameData::Unknown;
     unsigned lumps = 0;
-    for (qint64 i = 0; i < count; ++i) lumps |= lumpBit(directory.constData() + i * kEntrySize + 8);
+    for (qint64 i = 0; i < count; ++i) {
+        const char* entry = directory.constData() + i * kEntrySize;
+        const unsigned bit = lumpBit(entry + 8);
+        // A file cut short, or one dressed up as game data, names lumps it does not hold: it
+        // would pass here and fail in the engine.
+        if (bit && !lumpInside(entry, file.size())) return GameData::Unknown;
+        lumps |= bit;
+    }
     return fromLumps(lumps);
 }
 

@@ -13,8 +13,13 @@ struct InternetGame {
 };
 
 // The family's host or join switches, each beginning with a blank. The host also says how many
-// players to wait for and the play type; whoever joins gets them from the host.
+// players to wait for and the play type; whoever joins gets them from the host. An IPv6
+// address is joined in brackets ("[::1]:2342"), for the families that take one.
 QString internetSwitches(NetFamily family, const InternetGame& game);
+
+// Whether the family's engines join an IPv6 host (the ZDoom family); the Chocolate Doom family
+// reaches IPv4 hosts only.
+bool joinsIpv6(NetFamily family);
 
 // The player count a host can wait for: a whole number from 2 to 8.
 bool isPlayerCount(const QString& text);

@@ -67,9 +67,11 @@ SearchPlaces searchPlacesFrom(const QProcessEnvironment& env) {
     places.programFolders << "/usr/games"
                           << "/usr/local/games" << home + "/.local/bin" << home + "/bin";
 
-    places.dosFolders = mountsOfConfigs(dosboxConfigs(home, configHome), home);
+    // The usual game folders first: a DOSBox configuration may mount the whole home folder,
+    // whose walk would otherwise reach them only after thousands of other folders.
     for (const char* name : {"dos", "DOS", "games", "Games", "GOG Games"})
         places.dosFolders << home + u'/' + QLatin1String(name);
+    places.dosFolders << mountsOfConfigs(dosboxConfigs(home, configHome), home);
     places.dosFolders << "/usr/local/games"
                       << "/opt" << home;
 

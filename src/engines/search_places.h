@@ -11,6 +11,9 @@ struct SearchPlaces {
     QStringList programFolders;
     QStringList dosFolders;
     QStringList dataFolders;
+    // The launcher's own folder and the folder it was started in, where a player keeps it
+    // beside a game: looked in first, for engines, DOS games and data files alike.
+    QStringList ownFolders = {};
 };
 
 // The places of this user: PATH and the distributions' game program folders; the home

@@ -1,6 +1,7 @@
 #include "launch/doom_launch.h"
 
 #include "dos/dos_start.h"
+#include "engines/data_file_check.h"
 #include "launch/level_check.h"
 #include "launch/one_shot_options.h"
 #include "launch/planned_start.h"
@@ -36,6 +37,9 @@ void startDoomGame(const RunSelection& in, LauncherState& s, Host& host, RunWind
 void RunDoomEngine(const RunSelection& in, LauncherState& s, Host& host, RunWindow& window) {
     if (s.gameexe == "nogame" || s.gamedir.isEmpty()) {
         host.MessageBox("You have not chosen a game.", Buttons::Ok, "Tarvolin");
+    } else if (const QString gone = goneDataFileProblem(s.iwad); !gone.isEmpty()) {
+        // The engine would stop at once with a message of its own, or quietly pick other data.
+        host.MessageBox(gone, Buttons::Ok, "Tarvolin");
     } else {
         // The level list is walked as the classic loops walk it, leaving the shared counter
         // at its length.

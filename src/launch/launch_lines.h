@@ -27,6 +27,25 @@ QString levelEntries(const LevelSelection& levels, const QString& kind, QChar se
 // "-file ", the WAD files' entries, one blank, then the levels typed by hand, unchanged.
 QString wadList(const LevelSelection& levels, const QString& extraWads, QChar separator);
 
+// Whether a WAD list names at least one file behind its "-file".
+bool wadListNamesAFile(const QString& wadList);
+
+// The WAD list as the program gets it. Today's engines stop at a "-file" with nothing behind
+// it (dsda-doom ends at once, woof complains), so a native engine the launcher knows gets no
+// list at all when it names no file; the DOS games and programs of unknown kind get the list
+// as it always was.
+QString wadListForProgram(const QString& wadList, bool knownNativeEngine);
+
+// Doom and Heretic warp to an episode and a map; the other games to a map alone.
+bool isEpisodicGame(const QString& section);
+
+// " -warp ", the Warp box, one blank and the Level box, as the one-player line has it, with
+// two mends: an empty Warp box gives no switch at all (the game opens at its title screen
+// rather than read the next switch as the level), and Doom or Heretic with one number in the
+// Warp box and nothing in the Level box warp to that episode's first map (" -warp 1 1"):
+// alone, the engines take the next switch for the map.
+QString warpSwitch(const QString& warp, const QString& level, bool episodic);
+
 // What a Doom-engine game is started with. Fragments are empty or begin with a blank; the
 // boxes (exe, skill, warp, level, turbo) are taken as the user typed them.
 struct DoomLaunch {
@@ -44,6 +63,7 @@ struct DoomLaunch {
     QString turbo;
     QString load;
     QString sound;
+    bool episodic = false;  // the warp takes an episode and a map (see warpSwitch)
 };
 
 // The switch that names a game's data file, with the blank that parts it from the WAD list;

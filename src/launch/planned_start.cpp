@@ -3,14 +3,16 @@
 #include <QDir>
 
 #include "dos/dos_start.h"
+#include "launch/game_program.h"
 #include "launch/launch_lines.h"
 #include "platform/command_line.h"
 #include "shared/launcher_state.h"
 
 DoomLaunch doomChoices(const OptionBoxes& boxes, const LauncherState& s, const QString& wadList) {
+    const bool nativeEngine = isKnownNativeEngine(gameProgramFile(boxes.exe, s.gamedir));
     return {.exe = boxes.exe,
             .iwad = iwadSwitch(s.iwad),
-            .wadList = wadList,
+            .wadList = wadListForProgram(wadList, nativeEngine),
             .extra = s.extra,
             .demo = s.demo,
             .skill = boxes.skill,
@@ -21,7 +23,8 @@ DoomLaunch doomChoices(const OptionBoxes& boxes, const LauncherState& s, const Q
             .level = boxes.level,
             .turbo = boxes.turbo,
             .load = s.load,
-            .sound = s.sound};
+            .sound = s.sound,
+            .episodic = isEpisodicGame(s.nameofgame)};
 }
 
 QString plannedWadList(const RunSelection& in, const LauncherState& s) {
@@ -59,10 +62,13 @@ QString plannedStartLine(const RunSelection& in, const LauncherState& s) {
 }
 
 QString shownStartLine(const RunSelection& in, LauncherState& s) {
-    const QString line = plannedStartLine(in, s);
-    if (line.isEmpty() || s.gamedir.isEmpty()) return line;
     // The runs' own choice: the Doom-engine games read response files, the Build ones do not.
     const LongTail longTail = s.gametype.isEmpty() ? LongTail::ResponseFile : LongTail::Refuse;
+    return shownLine(plannedStartLine(in, s), longTail, s);
+}
+
+QString shownLine(const QString& line, LongTail longTail, LauncherState& s) {
+    if (line.isEmpty() || s.gamedir.isEmpty()) return line;
     const DosStartPlan plan =
         planGameStart({.commandLine = line, .longTail = longTail, .network = {}}, s.gamedir,
                       readDosboxSettings(s));

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "dos/dos_start.h"
 #include "launch/launch_lines.h"
 #include "launch/run_selection.h"
 
@@ -40,3 +41,7 @@ QString plannedStartLine(const RunSelection& in, const LauncherState& state);
 // followed by the reason. Reads the settings file and the program's first bytes, and writes
 // nothing.
 QString shownStartLine(const RunSelection& in, LauncherState& state);
+
+// The same for any line started in the game's folder, with what a DOS program does with a
+// tail too long for DOS.
+QString shownLine(const QString& line, LongTail longTail, LauncherState& state);

@@ -3,7 +3,23 @@
 #include "launch/planned_start.h"
 #include "launch/run_window.h"
 #include "platform/host.h"
+#include "settings/settings_file.h"
 #include "shared/launcher_state.h"
+
+namespace {
+const QString kSection = QStringLiteral("Options");
+const QString kKey = QStringLiteral("showwadlist");
+}  // namespace
+
+bool wadListShownBeforeRun(LauncherState& state) {
+    return ReadSetting(state, kSection, kKey, QStringLiteral("1")) != u"0";
+}
+
+bool keepWadListShown(LauncherState& state, bool shown, QString* reason) {
+    if (wadListShownBeforeRun(state) == shown) return true;
+    return WriteSetting(state.inifile, kSection, kKey,
+                        shown ? QStringLiteral("1") : QStringLiteral("0"), reason);
+}
 
 QString FindWads(const RunSelection& in, LauncherState& s, Host& host, RunWindow& window) {
     s.wad = plannedWadList(in, s);
@@ -11,6 +27,6 @@ QString FindWads(const RunSelection& in, LauncherState& s, Host& host, RunWindow
     // shown and what the Doom-engine run starts, so a list the box can not hold whole is the
     // same cut list in both places.
     const QString held = window.holdWadList(s.wad);
-    host.MessageBox(held, Buttons::Ok);
+    if (wadListShownBeforeRun(s)) host.MessageBox(held, Buttons::Ok);
     return held;
 }

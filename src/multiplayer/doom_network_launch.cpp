@@ -12,14 +12,10 @@
 
 namespace {
 
-bool isDoomEngineGame(const QString& section) {
-    return section == "doom" || section == "doom2" || section == "heretic" || section == "hexen";
-}
-
 // Only the Doom-engine games have network tools of their own.
 bool refuseGame(const LauncherState& s, Host& host) {
     const QString& game = s.nameofgame;
-    if (isDoomEngineGame(game)) return false;
+    if (isDoomNetworkGame(game)) return false;
     host.MessageBox(game.isEmpty()
                         ? QStringLiteral("You must select a game first")
                         : QStringLiteral("Sorry, multiplayer for Duke/Blood/Shadow Warrior "
@@ -31,13 +27,6 @@ bool refuseGame(const LauncherState& s, Host& host) {
 void askSavegameSlot(LauncherState& s, Host& host) {
     if (s.load == " -loadgame ")
         s.load = " -loadgame " + host.InputBox("Enter the numeric savegame slot (0-5)");
-}
-
-// Taken from the state once the slot is asked for: the line holds the answer.
-DoomNetworkInputs networkInputs(const NetworkRun& in, const LauncherState& s) {
-    const OptionBoxes& boxes = in.selection.boxes;
-    return {s.gamedir, in.profile,   boxes.skill, boxes.warp, boxes.turbo, s.wad,  s.extra,
-            s.demo,    s.nomonsters, s.fast,      s.respawn,  s.load,      s.sound};
 }
 
 // The tool's link when it runs in DOSBox, from the profile and the Address and Port boxes.
@@ -52,6 +41,26 @@ NetworkStartInput networkStartInput(const NetworkRun& in, const QString& line) {
 
 }  // namespace
 
+bool isDoomNetworkGame(const QString& section) {
+    return section == "doom" || section == "doom2" || section == "heretic" || section == "hexen";
+}
+
+QString networkWadList(const QString& wad, const LevelSelection& levels) {
+    const QString entries = wad + levelEntries(levels, "WAD", QDir::separator());
+    return entries.isEmpty() ? entries : " -file " + entries;
+}
+
+DoomNetworkInputs networkInputs(const NetworkRun& in, const LauncherState& s, const QString& wad) {
+    const OptionBoxes& boxes = in.selection.boxes;
+    return {s.gamedir,    in.profile,
+            boxes.skill,  boxes.warp,
+            boxes.turbo,  wad,
+            s.extra,      s.demo,
+            s.nomonsters, s.fast,
+            s.respawn,    s.load,
+            s.sound,      isEpisodicGame(s.nameofgame)};
+}
+
 void playDoomNetwork(const NetworkRun& in, LauncherState& s, Host& host, RunWindow& window) {
     if (refuseGame(s, host)) return;
     if (isInternetConnection(in.profile.connection)) return runInternetGame(in, s, host, window);
@@ -63,12 +72,12 @@ void playDoomNetwork(const NetworkRun& in, LauncherState& s, Host& host, RunWind
     }
     s.counter = in.selection.listed;
     if (!selectedLevelsPresent(in.selection.levels, "WAD", host)) return;
-    s.wad += levelEntries(in.selection.levels, "WAD", QDir::separator());
-    if (!s.wad.isEmpty()) s.wad = " -file " + s.wad;
+    s.wad = networkWadList(s.wad, in.selection.levels);
     askSavegameSlot(s, host);
     const QString folderError = enterGameFolder(host, s.gamedrive, s.gamedir);
+    // Joined from the state once the slot is asked for: the line holds the answer.
     const std::optional<QString> line =
-        doomNetworkCommandLine(networkInputs(in, s), QDir::separator());
+        doomNetworkCommandLine(networkInputs(in, s, s.wad), QDir::separator());
     const DosboxSettings dosbox = readDosboxSettings(s);
     const std::optional<DosStartRequest> request =
         prepareNetworkStart(host, networkStartInput(in, *line), folderError, dosbox);

@@ -2,19 +2,18 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <optional>
 
 #include "dos/program_kind.h"
 #include "engines/engine_table.h"
 #include "engines/internet_switches.h"
+#include "launch/game_program.h"
 #include "launch/launch_lines.h"
 #include "launch/one_shot_options.h"
 #include "launch/planned_start.h"
 #include "launch/run_window.h"
 #include "multiplayer/network_endpoint.h"
 #include "multiplayer/network_launch.h"
-#include "platform/command_line.h"
 #include "platform/host.h"
 #include "platform/program_start.h"
 #include "shared/launcher_state.h"
@@ -22,77 +21,86 @@
 namespace {
 const QString kTitle = QStringLiteral("Tarvolin");
 
-void tell(Host& host, const QString& text) { host.MessageBox(text, Buttons::Ok, kTitle); }
-
-// The program that txtexe names, found as starting it would find it: by its path, in the
-// game's folder, or on PATH.
-QString programFile(const QString& exe, const QString& gamedir) {
-    const QString program = splitCommandLine(exe).value(0);
-    if (program.isEmpty()) return {};
-    if (QFileInfo(program).isAbsolute()) return program;
-    const QString inGameFolder = QDir(gamedir).filePath(program);
-    if (QFileInfo::exists(inGameFolder)) return inGameFolder;
-    const QString onPath = QStandardPaths::findExecutable(program);
-    return onPath.isEmpty() ? program : onPath;
-}
-
-// By the program's own name, or by the name of what it links to (/usr/games/doom is often
-// a link to the engine the distribution chose).
-const EngineKind* engineOf(const QString& program) {
-    if (const EngineKind* e = engineByFileName(QFileInfo(program).fileName())) return e;
-    const QString target = QFileInfo(program).canonicalFilePath();
-    return target.isEmpty() ? nullptr : engineByFileName(QFileInfo(target).fileName());
-}
-
-// The family of the game's engine, or nothing after telling the user why not.
-std::optional<NetFamily> internetFamily(const QString& exe, const QString& gamedir, Host& host) {
-    const QString program = programFile(exe, gamedir);
+// The family of the game's engine; nothing, and in *problem what to tell the user, when it is
+// none that the launcher can start internet games with.
+std::optional<NetFamily> internetFamily(const QString& exe, const QString& gamedir,
+                                        QString* problem) {
+    const QString program = gameProgramFile(exe, gamedir);
     const QString shown = QDir::toNativeSeparators(program);
     if (isDosKind(readProgramKind(program))) {
-        tell(host, QStringLiteral("%1 is a DOS program: DOS games play over the network through "
-                                  "IPX, Already, Answer or Dial. %2")
-                       .arg(shown, internetFamiliesText()));
+        *problem = QStringLiteral(
+                       "%1 is a DOS program: DOS games play over the network through "
+                       "IPX, Already, Answer or Dial. %2")
+                       .arg(shown, internetFamiliesText());
         return std::nullopt;
     }
-    const EngineKind* engine = engineOf(program);
+    const EngineKind* engine = engineOfProgram(program);
     if (!engine || engine->family == NetFamily::None) {
-        tell(host, QStringLiteral("%1 is not an engine the launcher can start internet games "
-                                  "with. %2")
-                       .arg(shown, internetFamiliesText()));
+        *problem = QStringLiteral(
+                       "%1 is not an engine the launcher can start internet games "
+                       "with. %2")
+                       .arg(shown, internetFamiliesText());
         return std::nullopt;
     }
     return engine->family;
 }
 
-std::optional<InternetGame> internetGame(const NetworkRun& in, Host& host) {
-    QString error;
+std::optional<InternetGame> internetGame(const NetworkRun& in, const QString& gamedir,
+                                         NetFamily family, QString* problem) {
     const std::optional<NetworkEndpoint> endpoint =
-        parseNetworkEndpoint(in.endpoint.address, in.endpoint.port, &error);
-    if (!endpoint) {
-        tell(host, error);
+        parseNetworkEndpoint(in.endpoint.address, in.endpoint.port, problem);
+    if (!endpoint) return std::nullopt;
+    if (endpoint->host.contains(u':') && !joinsIpv6(family)) {
+        *problem = QStringLiteral(
+                       "%1 reaches IPv4 hosts only, not the IPv6 address \"%2\". Give the "
+                       "host's IPv4 address or its name.")
+                       .arg(QFileInfo(gameProgramFile(in.selection.boxes.exe, gamedir)).fileName(),
+                            endpoint->host);
         return std::nullopt;
     }
     InternetGame game{endpoint->host, endpoint->port, in.profile.nodes, in.profile.playtype};
     if (endpoint->hosting() && !isPlayerCount(game.players)) {
-        tell(host, QStringLiteral("To host an internet game, choose the number of players, 2 to "
-                                  "8, in Nodes."));
+        *problem = QStringLiteral(
+            "To host an internet game, choose the number of players, 2 to 8, in Nodes.");
         return std::nullopt;
     }
     return game;
 }
 
-void startInternetGame(const RunSelection& in, LauncherState& s, Host& host, RunWindow& window,
-                       NetFamily family, const InternetGame& game) {
-    s.counter = in.listed;
+struct InternetPlan {
+    NetFamily family;
+    InternetGame game;
+};
+
+// What the game is started as, or nothing with the reason in *problem.
+std::optional<InternetPlan> internetPlan(const NetworkRun& in, const LauncherState& s,
+                                         QString* problem) {
+    const std::optional<NetFamily> family =
+        internetFamily(in.selection.boxes.exe, s.gamedir, problem);
+    if (!family) return std::nullopt;
+    const std::optional<InternetGame> game = internetGame(in, s.gamedir, *family, problem);
+    if (!game) return std::nullopt;
+    return InternetPlan{*family, *game};
+}
+
+// The engine's line: the one-player line with the family's switches in front of the extra
+// parameters.
+QString internetLine(const RunSelection& in, const LauncherState& s, const InternetPlan& plan) {
     const QString levels = wadList(in.levels, in.extraWads, QDir::separator());
+    DoomLaunch launch = doomChoices(in.boxes, s, levels);
+    launch.extra = internetSwitches(plan.family, plan.game) + launch.extra;
+    return doomCommandLine(launch);
+}
+
+void startInternetGame(const RunSelection& in, LauncherState& s, Host& host, RunWindow& window,
+                       const InternetPlan& plan) {
+    s.counter = in.listed;
     // The line is joined after the slot is asked for: it holds the answer.
     if (s.load == " -loadgame ")
         s.load = " -loadgame " + host.InputBox("Enter the numeric savegame slot (0-5)");
     const QString folderError = enterGameFolder(host, s.gamedrive, s.gamedir);
     window.minimize();
-    DoomLaunch launch = doomChoices(in.boxes, s, levels);
-    launch.extra = internetSwitches(family, game) + launch.extra;
-    startGame(host, doomCommandLine(launch), WindowStyle::NormalFocus, folderError);
+    startGame(host, internetLine(in, s, plan), WindowStyle::NormalFocus, folderError);
     switchOffOneShotOptions(s, Engine::Doom, window);
 }
 }  // namespace
@@ -103,13 +111,22 @@ bool isInternetConnection(const QString& connection) {
 
 void runInternetGame(const NetworkRun& in, LauncherState& s, Host& host, RunWindow& window) {
     if (s.gameexe == "nogame" || s.gamedir.isEmpty()) {
-        tell(host, QStringLiteral("You have not chosen a game."));
+        host.MessageBox(QStringLiteral("You have not chosen a game."), Buttons::Ok, kTitle);
         return;
     }
-    const std::optional<NetFamily> family = internetFamily(in.selection.boxes.exe, s.gamedir, host);
-    if (!family) return;
-    const std::optional<InternetGame> game = internetGame(in, host);
-    if (!game) return;
-    startInternetGame(in.selection, s, host, window, *family, *game);
+    QString problem;
+    const std::optional<InternetPlan> plan = internetPlan(in, s, &problem);
+    if (!plan) {
+        host.MessageBox(problem, Buttons::Ok, kTitle);
+        return;
+    }
+    startInternetGame(in.selection, s, host, window, *plan);
     window.showActive();
+}
+
+QString plannedInternetLine(const NetworkRun& in, const LauncherState& s) {
+    if (s.gameexe == "nogame" || s.gamedir.isEmpty()) return {};
+    QString problem;
+    const std::optional<InternetPlan> plan = internetPlan(in, s, &problem);
+    return plan ? internetLine(in.selection, s, *plan) : QString();
 }

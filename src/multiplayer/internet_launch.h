@@ -20,3 +20,6 @@ inline const QString kInternetBuildGames = QStringLiteral(
 // the player count, the play type and the level options. An engine of no known family, or a
 // DOS program, is refused with a message that says what is supported.
 void runInternetGame(const NetworkRun& in, LauncherState& state, Host& host, RunWindow& window);
+
+// The line runInternetGame would start now, or the empty text where it would refuse.
+QString plannedInternetLine(const NetworkRun& in, const LauncherState& state);

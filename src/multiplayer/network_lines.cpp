@@ -62,12 +62,19 @@ std::optional<ToolCall> toolCall(const PlayerProfile& profile) {
     return std::nullopt;
 }
 
+QString networkWarpSwitch(const QString& warp, bool episodic) {
+    // With the Level box empty the one-player switch is the classic one and one blank.
+    QString warpSwitchText = warpSwitch(warp, QString(), episodic);
+    if (warpSwitchText.endsWith(u' ')) warpSwitchText.chop(1);
+    return warpSwitchText;
+}
+
 std::optional<QString> doomNetworkCommandLine(const DoomNetworkInputs& in, QChar separator) {
     const std::optional<ToolCall> call = toolCall(in.profile);
     if (!call) return std::nullopt;
     return quoteArgument(in.gamedir + separator + call->tool) + call->switches + " -skill " +
            in.skill + in.wad + in.extra + in.demo + in.nomonsters + in.fast + in.respawn +
-           " -warp " + in.warp + " -turbo " + in.turbo + in.load + in.sound;
+           networkWarpSwitch(in.warp, in.episodic) + " -turbo " + in.turbo + in.load + in.sound;
 }
 
 bool isCommitConnection(const QString& connection) { return commitRow(connection) != nullptr; }

@@ -38,7 +38,13 @@ struct DoomNetworkInputs {
     QString respawn;
     QString load;
     QString sound;
+    bool episodic = false;  // Doom or Heretic: the warp takes an episode and a map
 };
+
+// " -warp " and the Warp box, as the network line has it (it never reads the Level box). An
+// empty Warp box gives no switch, and Doom or Heretic with one number warp to that episode's
+// first map, as the one-player line does (warpSwitch).
+QString networkWarpSwitch(const QString& warp, bool episodic);
 
 // The tool's path in the game folder (quoted when it holds a blank), its switches, then the
 // game switches in their fixed order. No value when the connection is none of the four.

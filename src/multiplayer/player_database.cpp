@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "multiplayer/player_record.h"
+#include "platform/link_target.h"
 #include "shared/launcher_state.h"
 
 QString playerDatabasePath(const LauncherState& state) {
@@ -16,6 +17,12 @@ QString playerDatabasePath(const LauncherState& state) {
 PlayerDatabaseFile::PlayerDatabaseFile(QString path) : path_(std::move(path)), file_(path_) {}
 
 bool PlayerDatabaseFile::load(bool forWriting) {
+    // Records are written in place, so a linked database is changed where it lives; a link that
+    // leads nowhere would be made a file by the opening, so it is told about instead.
+    if (const LinkTarget target = linkTargetOf(path_); target.path.isEmpty()) {
+        message_ = QStringLiteral("The player database %1").arg(target.reason);
+        return false;
+    }
     const QFileInfo info(path_);
     // A folder, a pipe or a device at that name would block or fail in odd ways on reading.
     if (info.exists() && !info.isFile()) {

@@ -40,6 +40,11 @@ bool DesktopHost::StartProgram(const QString& commandLine, WindowStyle style, QS
     return startProgram(commandLine, style, reason);
 }
 
+bool DesktopHost::StartGame(const QString& commandLine, WindowStyle style, const GameWatch& watch,
+                            QString* reason) {
+    return startProgram(commandLine, style, reason, &watch);
+}
+
 bool DesktopHost::StartWatched(const QString& program, const QStringList& arguments,
                                std::function<void(const QString& output)> onEnded,
                                QString* reason) {

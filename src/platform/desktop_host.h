@@ -20,6 +20,8 @@ class DesktopHost : public Host {
     bool ChangeDrive(const QString& drive, QString* reason) override;
     bool ChangeFolder(const QString& folder, QString* reason) override;
     bool StartProgram(const QString& commandLine, WindowStyle style, QString* reason) override;
+    bool StartGame(const QString& commandLine, WindowStyle style, const GameWatch& watch,
+                   QString* reason) override;
     bool StartWatched(const QString& program, const QStringList& arguments,
                       std::function<void(const QString& output)> onEnded, QString* reason) override;
     void EndProgram() override;

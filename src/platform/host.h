@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 class LegacyStore;
 
@@ -12,6 +13,20 @@ inline const QString kAppTitle = QStringLiteral("Tarvolin Front End");
 enum class WindowStyle { MaximizedFocus, NormalFocus };
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
+
+// What the launcher learns of a game that failed within its first seconds.
+struct EarlyEnd {
+    QString status;     // "exit status 255", "signal 11 (Segmentation fault)"
+    QString lastLines;  // the end of what it wrote to its error output
+};
+
+// A game watched through its first seconds: its error output goes to errorLog (made afresh;
+// nothing is kept when it is empty), and onEarlyEnd runs on the user-interface thread when it
+// ends within them with a failure. A game that runs on is never heard of again.
+struct GameWatch {
+    QString errorLog;
+    std::function<void(const EarlyEnd&)> onEarlyEnd;
+};
 
 // The usable part of the screen, in pixels.
 struct WorkArea {
@@ -29,6 +44,12 @@ class Host {
     virtual bool ChangeDrive(const QString& drive, QString* reason) = 0;
     virtual bool ChangeFolder(const QString& folder, QString* reason) = 0;
     virtual bool StartProgram(const QString& commandLine, WindowStyle style, QString* reason) = 0;
+    // The same for a game watched through its first seconds; a host that can not watch starts
+    // it as StartProgram does.
+    virtual bool StartGame(const QString& commandLine, WindowStyle style,
+                           const GameWatch& /*watch*/, QString* reason) {
+        return StartProgram(commandLine, style, reason);
+    }
     // Starts the program with these arguments (no shell, no splitting) in the current folder,
     // without waiting for it; onEnded, when given, runs on the user-interface thread once it
     // has ended, with the end of what it wrote to its output. Without onEnded the program is
@@ -67,7 +88,13 @@ class Host {
     // The per-user store that older versions kept their settings in.
     virtual LegacyStore& legacyStore() = 0;
 
+    // Lives as long as the host: what runs later on its behalf (a game's early end) looks first.
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
+
   protected:
     virtual Answer showMessage(const QString& text, Buttons buttons, const QString& title) = 0;
     virtual QString askText(const QString& prompt, const QString& title) = 0;
+
+  private:
+    std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };

@@ -1,6 +1,5 @@
-#include "platform/own_arguments.h"
-
 #include "platform/command_line.h"
+#include "platform/own_arguments.h"
 #include "platform/win32_api.h"
 
 // The narrow argv has been through the code page, which turns "уровень.wad" into "???????.wad"

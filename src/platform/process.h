@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
+#include <memory>
 
 #include "platform/host.h"
 
@@ -18,7 +20,27 @@ bool changeFolder(const QString& folder, QString* reason);
 // and returns without waiting for it. An unquoted program path holding blanks is found by
 // trying successive blank-delimited prefixes; a name without a folder is looked for in the
 // current folder first, then on PATH.
-bool startProgram(const QString& commandLine, WindowStyle style, QString* reason);
+// With a watch, the game's error output goes to the watch's log and an early failure is
+// reported through it (outside Windows; there the game is started as without one).
+bool startProgram(const QString& commandLine, WindowStyle style, QString* reason,
+                  const GameWatch* watch = nullptr);
+
+// How long after its start a game's failure counts as "at once".
+inline constexpr int kEarlyEndMs = 5000;
+
+// What a game's end came to, as the waiting thread saw it; the rest is read once ended is set.
+struct GameEnding {
+    std::atomic<bool> ended{false};
+    QString failure;     // "exit status 2", "signal 9 (Killed)"; empty for a clean end
+    qint64 afterMs = 0;  // how long after its start
+};
+
+// Looks, from the event loop's thread, for the game's end through its first seconds and hands
+// a failure to the watch. Needs a running application; without one nothing is watched.
+void watchEarlyEnd(std::shared_ptr<GameEnding> ending, const GameWatch& watch);
+
+// The last lines of a text file (at most maxLines, from its last 4 KiB).
+QString lastLinesOf(const QString& path, int maxLines);
 
 // Starts program with arguments in the current folder and returns at once. onEnded, when
 // given, runs on the thread of the application's event loop once the program has ended, with

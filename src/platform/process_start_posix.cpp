@@ -1,6 +1,7 @@
 // Starting a game outside Windows. The command line arrives as one text built for Windows, so
 // it is split by the same rules the games' start-up code applies there, and the program is
 // found the way CreateProcess finds it.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <system_error>
 #include <thread>
@@ -128,27 +130,76 @@ class SpawnAttributes {
     posix_spawnattr_t attr_;
 };
 
+// The wait status in words, or the empty text for a clean end.
+QString failureText(int status) {
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status) == 0 ? QString()
+                                        : QStringLiteral("exit status %1").arg(WEXITSTATUS(status));
+    if (WIFSIGNALED(status))
+        return QStringLiteral("signal %1 (%2)")
+            .arg(WTERMSIG(status))
+            .arg(QString::fromLocal8Bit(::strsignal(WTERMSIG(status))));
+    return {};
+}
+
+// The game's error output goes to the watch's log, made afresh; without one (or when it can not
+// be made) the game writes where the launcher does.
+class ErrorLog {
+  public:
+    explicit ErrorLog(const GameWatch* watch) {
+        posix_spawn_file_actions_init(&actions_);
+        QByteArray name;
+        if (!watch || watch->errorLog.isEmpty() || !pathBytes(watch->errorLog, &name)) return;
+        fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd_ >= 0) posix_spawn_file_actions_adddup2(&actions_, fd_, STDERR_FILENO);
+    }
+    ~ErrorLog() {
+        posix_spawn_file_actions_destroy(&actions_);
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ErrorLog(const ErrorLog&) = delete;
+    ErrorLog& operator=(const ErrorLog&) = delete;
+    const posix_spawn_file_actions_t* actions() const { return &actions_; }
+
+  private:
+    posix_spawn_file_actions_t actions_;
+    int fd_ = -1;
+};
+
 // The game is spawned straight from here: a spawn shares our memory until the game's exec,
 // where a fork would first copy the whole launcher's page tables (about a millisecond). The
 // game is our child then, so a thread of its own waits for its end: nothing of ours waits for
-// the game, and it never stays behind as our zombie. Returns 0 or the error number.
-int spawnDetached(const QByteArray& path, const std::vector<QByteArray>& argumentBytes) {
+// the game, and it never stays behind as our zombie. What the thread sees of the end is kept
+// for the watch, when there is one. Returns 0 or the error number.
+int spawnDetached(const QByteArray& path, const std::vector<QByteArray>& argumentBytes,
+                  const GameWatch* watch) {
     std::vector<char*> argv;
     for (const QByteArray& a : argumentBytes) argv.push_back(const_cast<char*>(a.constData()));
     argv.push_back(nullptr);
     const SpawnAttributes attributes;
+    const ErrorLog log(watch);
     pid_t game = 0;
+    const auto started = std::chrono::steady_clock::now();
     const int error =
-        posix_spawn(&game, path.constData(), nullptr, attributes.get(), argv.data(), environ);
+        posix_spawn(&game, path.constData(), log.actions(), attributes.get(), argv.data(), environ);
     if (error != 0) return error;
+    auto ending = std::make_shared<GameEnding>();
     try {
-        std::thread([game] {
-            while (::waitpid(game, nullptr, 0) < 0 && errno == EINTR) {
+        std::thread([game, ending, started] {
+            int status = 0;
+            while (::waitpid(game, &status, 0) < 0 && errno == EINTR) {
             }
+            ending->failure = failureText(status);
+            ending->afterMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::steady_clock::now() - started)
+                                  .count();
+            ending->ended.store(true, std::memory_order_release);
         }).detach();
     } catch (const std::system_error&) {
         // Without a thread to spare the game still runs; it is reaped when the launcher ends.
+        return 0;
     }
+    if (watch) watchEarlyEnd(ending, *watch);
     return 0;
 }
 
@@ -191,13 +242,14 @@ bool argumentBytes(const Launch& launch, std::vector<QByteArray>* argv, QString*
 }  // namespace
 
 // The window style only means something to Windows.
-bool startProgram(const QString& commandLine, WindowStyle, QString* reason) {
+bool startProgram(const QString& commandLine, WindowStyle, QString* reason,
+                  const GameWatch* watch) {
     Launch launch;
     if (!resolve(commandLine, &launch, reason)) return false;
     std::vector<QByteArray> argv;
     QByteArray path;
     if (!argumentBytes(launch, &argv, reason) || !pathBytes(launch.path, &path)) return false;
-    const int error = spawnDetached(path, argv);
+    const int error = spawnDetached(path, argv, watch);
     if (error == 0) return true;
     *reason = QStringLiteral("%1: %2").arg(launch.program, osReason(error));
     return false;

@@ -4,12 +4,11 @@
 
 // Our header comes first: <windows.h> defines MessageBox as a macro, which must not rename
 // the host's member of that name.
-#include "platform/process.h"
-
 #include <direct.h>
 
 #include <string>
 
+#include "platform/process.h"
 #include "platform/win32_api.h"
 #include "platform/windows_process.h"
 
@@ -37,7 +36,9 @@ bool changeFolder(const QString& folder, QString* reason) {
     return false;
 }
 
-bool startProgram(const QString& commandLine, WindowStyle style, QString* reason) {
+// The game is not watched here: its error output and end stay its own.
+bool startProgram(const QString& commandLine, WindowStyle style, QString* reason,
+                  const GameWatch*) {
     if (commandLine.trimmed().isEmpty()) {
         *reason = QStringLiteral("no program given");
         return false;

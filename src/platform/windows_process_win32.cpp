@@ -1,8 +1,7 @@
-#include "platform/windows_process.h"
+#include <vector>
 
 #include "platform/win32_api.h"
-
-#include <vector>
+#include "platform/windows_process.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/file_write_lock.h"
+#include "platform/link_target.h"
 #include "platform/path_text.h"
 #include "platform/replace_file.h"
 
@@ -80,10 +81,14 @@ QString readProfileString(const QString& file, const QString& section, const QSt
 
 bool writeProfileString(const QString& file, const QString& section, const QString& key,
                         const QString& value, QString* reason) {
+    // A linked file is replaced where it lives, so the link stays and leads to the new bytes;
+    // the lock is the real file's too, whichever link another copy came by.
+    const LinkTarget target = linkTargetOf(file);
+    if (target.path.isEmpty()) return fail(reason, target.reason);
     // What can be told without the lock is told without making a lock file.
-    if (const QString why = unwritable(file); !why.isEmpty()) return fail(reason, why);
-    FileWriteLock lock(file);
+    if (const QString why = unwritable(target.path); !why.isEmpty()) return fail(reason, why);
+    FileWriteLock lock(target.path);
     if (!lock.acquire(reason)) return false;
-    removeLeftoverTemporaries(file);
-    return changeLockedFile(file, section, key, value, reason);
+    removeLeftoverTemporaries(target.path);
+    return changeLockedFile(target.path, section, key, value, reason);
 }

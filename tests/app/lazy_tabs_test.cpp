@@ -53,7 +53,7 @@ const QStringList kTabsAsBuiltAtStart[] = {
         "btnmapdir | QPushButton | Save Default Map Dir |  | Save Default Map Dir |  | shown",
         "btnsave | QPushButton | Save Current Game |  | Save Current Game |  | shown",
         "btnsaveresponse | QPushButton | Save default.res |  | Save default.res |  | shown",
-        "chkdosboxconf | QCheckBox | Use my DOSBox\\nsettings | Use my DOSBox settings | Use my "
+        "chkdosboxconf | QCheckBox | My DOSBox settings | Use my DOSBox settings | Use my "
         "DOSBox "
         "settings |  | shown",
         "lstfound | QListWidget |  | Found on this computer: | Found on this computer: |  | shown",

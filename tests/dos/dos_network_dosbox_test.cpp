@@ -1,6 +1,7 @@
 // Network games through the real DOSBox: two instances on loopback, each started as a network
 // launch starts it, with a stand-in for the set-up program that shows what reached it.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
@@ -56,6 +57,40 @@ class DosNetworkDosboxTest : public ::testing::Test {
         // current folder.
         EXPECT_TRUE(host.ChangeFolder(folder, &reason));
         return startGameProgram(host, *request, WindowStyle::NormalFocus, {}, settings);
+    }
+
+    // A start as a launcher on another machine makes it: nothing here can tell whether the
+    // host is up, so DOSBox starts at once.
+    bool startWithoutWaiting(const QString& folder, NetworkStartInput input) {
+        QString reason;
+        EXPECT_TRUE(host.ChangeFolder(folder, &reason)) << reason.toStdString();
+        const DosNetworkPlan plan = dosNetworkPlan({.link = *input.link,
+                                                    .comport = input.comport,
+                                                    .phone = input.phone,
+                                                    .address = input.address,
+                                                    .port = input.port,
+                                                    .dialListenPort = 0});
+        EXPECT_EQ(plan.error, QString());
+        return startGameProgram(host,
+                                {.commandLine = folder + u'/' + input.commandLine,
+                                 .longTail = LongTail::Refuse,
+                                 .network = plan.setup},
+                                WindowStyle::NormalFocus, {}, settings);
+    }
+
+    static void pause(int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    // Until nothing serves the port any more, at most limitMs.
+    void waitUntilFree(Transport transport, int limitMs) {
+        QElapsedTimer clock;
+        clock.start();
+        while (serverListening(port, transport).value_or(false) && clock.elapsed() < limitMs)
+            pause(50);
+        EXPECT_FALSE(serverListening(port, transport).value_or(false));
     }
 
     static QStringList log(const QString& folder, const char* name) {
@@ -126,6 +161,50 @@ TEST_F(DosNetworkDosboxTest, IpxClientStartedFirstWaitsForItsHost) {
     EXPECT_TRUE(hostStarted);
     DosboxEnvironment::waitForEnds(host, 40000);
     expectIpxExchange(log(one, "IPXPEER.TXT"), log(two, "IPXPEER.TXT"));
+    expectNoMessages();
+}
+
+// The joining player pressed Run first, on a machine that can not see the host: DOSBox's
+// connect is tried again until the host's tunnel answers.
+TEST_F(DosNetworkDosboxTest, IpxClientWhoseDosboxStartsBeforeTheHostsJoins) {
+    const QString one = player("one", "IPXPEER.EXE", "ipxsetup.exe");
+    const QString two = player("two", "IPXPEER.EXE", "ipxsetup.exe");
+    ASSERT_TRUE(startWithoutWaiting(two, ipx("127.0.0.1")));
+    pause(3000);
+    ASSERT_TRUE(start(one, ipx("")));
+    DosboxEnvironment::waitForEnds(host, 60000);
+    expectIpxExchange(log(one, "IPXPEER.TXT"), log(two, "IPXPEER.TXT"));
+    expectNoMessages();
+}
+
+TEST_F(DosNetworkDosboxTest, IpxClientJoiningHalfAMinuteAfterTheHost) {
+    const QString one = player("one", "IPXPEER.EXE", "ipxsetup.exe");
+    const QString two = player("two", "IPXPEER.EXE", "ipxsetup.exe");
+    ASSERT_TRUE(start(one, ipx("")));
+    pause(30000);
+    ASSERT_TRUE(start(two, ipx("127.0.0.1")));
+    DosboxEnvironment::waitForEnds(host, 60000);
+    expectIpxExchange(log(one, "IPXPEER.TXT"), log(two, "IPXPEER.TXT"));
+    expectNoMessages();
+}
+
+// The host's first game ends (it never answered) while the joining player's goes on; the host
+// starts again and the two meet, though the new tunnel never saw the client register.
+TEST_F(DosNetworkDosboxTest, IpxHostRestartingWhileTheClientStays) {
+    const QString first = player("first", "TAILDUMP.EXE", "ipxsetup.exe");
+    writeBytes(first + "/HOLD.TXT", "the first game runs until this is gone");
+    const QString two = player("two", "IPXPEER.EXE", "ipxsetup.exe");
+    const QString again = player("again", "IPXPEER.EXE", "ipxsetup.exe");
+    ASSERT_TRUE(start(first, ipx("")));
+    ASSERT_TRUE(start(two, ipx("127.0.0.1")));
+    pause(3000);
+    QFile::remove(first + "/HOLD.TXT");
+    // The tunnel ends with the game it was served for.
+    waitUntilFree(Transport::Udp, 15000);
+    ASSERT_TRUE(start(again, ipx("")));
+    DosboxEnvironment::waitForEnds(host, 60000);
+    EXPECT_TRUE(QFile::exists(first + "/TAILDUMP.TXT"));
+    expectIpxExchange(log(again, "IPXPEER.TXT"), log(two, "IPXPEER.TXT"));
     expectNoMessages();
 }
 

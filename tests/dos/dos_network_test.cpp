@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include "dos/hosted_ipx_tunnel.h"
 #include "dos/port_wait.h"
 #include "platform/local_host.h"
 #include "support/qstring_print.h"
@@ -56,7 +57,8 @@ TEST(DosNetworkPlan, EachLinkHostingAndJoining) {
          "",
          "2342",
          {"[ipx]", "ipx=true"},
-         {"ipxnet startserver 2342"},
+         // The launcher serves the tunnel, where it can; else the host's DOSBox does.
+         {kLauncherServesIpx ? "ipxnet connect 127.0.0.1 2342" : "ipxnet startserver 2342"},
          nullptr,
          0,
          Transport::Udp,
@@ -68,7 +70,7 @@ TEST(DosNetworkPlan, EachLinkHostingAndJoining) {
          " 127.0.0.1 ",
          "5000",
          {"[ipx]", "ipx=true"},
-         {"ipxnet connect 127.0.0.1 5000"},
+         QStringList(12, "ipxnet connect 127.0.0.1 5000"),
          "127.0.0.1",
          5000,
          Transport::Udp,
@@ -154,6 +156,33 @@ TEST(DosNetworkPlan, EachLinkHostingAndJoining) {
     }
 }
 
+// The hosting launcher serves the tunnel itself, and only when it hosts an IPX game.
+TEST(DosNetworkPlan, OnlyAnIpxHostHasTheLauncherServeTheTunnel) {
+    struct TunnelCase {
+        const char* name;
+        DosLink link;
+        const char* address;
+        int tunnelPort;  // 0: none
+    };
+    const TunnelCase cases[] = {
+        {"ipx host", DosLink::Ipx, "", kLauncherServesIpx ? 2342 : 0},
+        {"ipx client", DosLink::Ipx, "10.0.0.2", 0},
+        {"null-modem server", DosLink::NullModem, "", 0},
+        {"answer", DosLink::ModemAnswer, "", 0},
+    };
+    for (const TunnelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DosNetworkPlan plan = dosNetworkPlan({.link = c.link,
+                                                    .comport = "1",
+                                                    .phone = "",
+                                                    .address = c.address,
+                                                    .port = "2342",
+                                                    .dialListenPort = 0});
+        EXPECT_EQ(plan.error, QString());
+        EXPECT_EQ(plan.setup.ipxTunnelPort, c.tunnelPort);
+    }
+}
+
 struct RefusalCase {
     const char* name;
     DosLink link;
@@ -174,6 +203,12 @@ TEST(DosNetworkPlan, BadBoxesAreRefusedWithWhatToType) {
         {"address with a line break", DosLink::NullModem, "1", "", "a\nserial2=modem", "2342",
          "not a host name"},
         {"IPv6 address", DosLink::Ipx, "1", "", "::1", "2342", "IPv4 addresses and host names"},
+        {"IPX to no IPv4 address", DosLink::Ipx, "1", "", "999.1.1.1", "2342",
+         "not an IPv4 address: four numbers from 0 to 255"},
+        {"null modem to three numbers", DosLink::NullModem, "1", "", "10.1.2", "2342",
+         "not an IPv4 address"},
+        {"dialling no IPv4 address", DosLink::ModemDial, "1", "300.1.1.1:2342", "", "2342",
+         "not an IPv4 address"},
         {"COM port 5", DosLink::NullModem, "5", "", "", "2342", "\"5\" is not 1, 2, 3 or 4"},
         {"no COM port", DosLink::ModemAnswer, "", "", "", "2342", "not 1, 2, 3 or 4"},
         {"plain phone number", DosLink::ModemDial, "1", "555-1234", "", "2342",

@@ -1,11 +1,18 @@
 // DOS programs started through the real DOSBox: what the program received and could open.
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 
 #include "dos/dos_start.h"
 #include "dos/dosbox_fixture.h"
 #include "platform/command_line.h"
+#include "platform/path_text.h"
 
 namespace {
 
@@ -198,6 +205,136 @@ TEST_F(DosboxStartTest, AnOddlyNamedGameFolderAndLevelNamesStillOpen) {
     EXPECT_EQ(dump[0], "[ -file D:\\UNICODEL.WAD D:\\ABC.WAD -name 100%]");
     EXPECT_EQ(dump[1], "FILE D:\\UNICODEL.WAD OK [accented]");
     EXPECT_EQ(dump[2], "FILE D:\\ABC.WAD OK [odd]");
+}
+
+// Names as the system has them, bytes that are not UTF-8 included.
+QByteArray systemName(const QString& path) {
+    QByteArray bytes;
+    EXPECT_TRUE(pathBytes(path, &bytes));
+    return bytes;
+}
+void writeSystemFile(const QString& path, const QByteArray& content) {
+    const int fd = ::open(systemName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0755);
+    ASSERT_GE(fd, 0) << path.toStdString();
+    EXPECT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
+    ::close(fd);
+}
+QByteArray readSystemFile(const QString& path) {
+    QByteArray content(4096, '\0');
+    const int fd = ::open(systemName(path).constData(), O_RDONLY);
+    if (fd < 0) return {};
+    const ssize_t n = ::read(fd, content.data(), size_t(content.size()));
+    ::close(fd);
+    content.truncate(n < 0 ? 0 : n);
+    return content;
+}
+
+// Level packs unpacked from old archives keep Latin-1 names; a game folder may have one too.
+TEST_F(DosboxStartTest, NamesThatAreNotUtf8ReachTheProgramByTheirOwnBytes) {
+    const QString latin = work.path() + '/' + pathText("Sp\xe9le");
+    game = latin + "/doom2";
+    ASSERT_EQ(::mkdir(systemName(latin).constData(), 0755), 0);
+    ASSERT_EQ(::mkdir(systemName(game).constData(), 0755), 0);
+    QString reason;
+    ASSERT_TRUE(host.ChangeFolder(game, &reason)) << reason.toStdString();
+    writeSystemFile(game + "/DOOM2.EXE", readBytes(DosboxEnvironment::program("TAILDUMP.EXE")));
+    const QString level = latin + '/' + pathText("caf\xe9.wad");
+    writeSystemFile(level, "caf\xe9");
+
+    // A demo recorded into that folder comes back under its own name.
+    const QString demo = latin + '/' + pathText("d\xe9mo");
+
+    EXPECT_TRUE(startGameProgram(host,
+                                 {.commandLine = "DOOM2.EXE -file " + quoteArgument(level) +
+                                                 " -record " + quoteArgument(demo),
+                                  .longTail = LongTail::ResponseFile,
+                                  .network = {}},
+                                 WindowStyle::NormalFocus, {}, settings))
+        << host.messageTexts().join("\n").toStdString();
+    DosboxEnvironment::waitForEnds(host);
+    EXPECT_EQ(readSystemFile(game + "/TAILDUMP.TXT"),
+              "[ -file D:\\CAF.WAD -record D:\\OUT\\DMO]\r\nFILE D:\\CAF.WAD OK [caf\xe9]\r\n"
+              "MADE D:\\OUT\\DMO.LMP\r\n");
+    EXPECT_EQ(readSystemFile(demo + ".lmp"), "DEMO");
+    EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join('\n').toStdString();
+    // Qt's own clean-up would not find these names.
+    QDir::setCurrent(oldFolder);
+    std::filesystem::remove_all(systemName(latin).toStdString());
+}
+
+// A cache folder that can not be written: the message says which folder, why, and what to do.
+class DosboxCacheTest : public DosboxStartTest {
+  protected:
+    QString root;
+    bool mounted = false;
+
+    void SetUp() override {
+        DosboxStartTest::SetUp();
+        if (IsSkipped()) return;
+        root = dosbox.home.filePath(".cache/tarvolin/dosbox");
+        ASSERT_TRUE(QDir().mkpath(root));
+    }
+    void TearDown() override {
+        if (mounted) ::umount2(QFile::encodeName(root).constData(), MNT_DETACH);
+        if (!root.isEmpty()) ::chmod(QFile::encodeName(root).constData(), 0755);
+        DosboxStartTest::TearDown();
+    }
+    // A small tmpfs of the test's own on the cache folder, where this user may mount one.
+    bool mountTmpfs(unsigned long flags) {
+        mounted =
+            ::mount("tmpfs", QFile::encodeName(root).constData(), "tmpfs", flags, "size=64k") == 0;
+        return mounted;
+    }
+    // The one message of a start that must not happen.
+    QString refusedStart() {
+        install("TAILDUMP.EXE", "DOOM2.EXE");
+        const QString level = make("levels/Some Level.wad", "level");
+        EXPECT_FALSE(startGameProgram(host,
+                                      {.commandLine = "DOOM2.EXE -file " + quoteArgument(level),
+                                       .longTail = LongTail::Refuse,
+                                       .network = {}},
+                                      WindowStyle::NormalFocus, {}, settings));
+        EXPECT_TRUE(host.watchedPids.empty());
+        EXPECT_EQ(host.messages.size(), 1u) << host.messageTexts().join('\n').toStdString();
+        return host.messages.empty() ? QString() : host.messages[0].text;
+    }
+};
+
+TEST_F(DosboxCacheTest, AReadOnlyCacheFolderSaysSo) {
+    QString cause;
+    if (mountTmpfs(MS_RDONLY)) {
+        cause = "Read-only file system";
+    } else if (::geteuid() != 0) {
+        ASSERT_EQ(::chmod(QFile::encodeName(root).constData(), 0555), 0);
+        cause = "Permission denied";
+    } else {
+        GTEST_SKIP() << "root may write a read-only folder, and no tmpfs can be mounted here";
+    }
+    const QString text = refusedStart();
+    EXPECT_TRUE(text.contains("The launcher's DOSBox folder " + root)) << text.toStdString();
+    EXPECT_TRUE(text.contains(cause)) << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(cause == "Permission denied" ? "chmod -R u+w " + root : "mounted read-only"))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("in use")) << text.toStdString();
+}
+
+TEST_F(DosboxCacheTest, AFullDiskSaysSo) {
+    if (!mountTmpfs(0))
+        GTEST_SKIP() << "a full disk is made as a small tmpfs, which can not be "
+                        "mounted here (root only)";
+    QFile filler(root + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+    const QString text = refusedStart();
+    EXPECT_TRUE(text.contains("The launcher's DOSBox folder " + root)) << text.toStdString();
+    EXPECT_TRUE(text.contains("No space left on device")) << text.toStdString();
+    EXPECT_TRUE(text.contains("free some space")) << text.toStdString();
+    EXPECT_FALSE(text.contains("in use")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Unknown error")) << text.toStdString();
 }
 
 TEST_F(DosboxStartTest, ThePlanShowsTheDosboxLineAndTheTailAndWritesNothing) {

@@ -122,9 +122,13 @@ TEST_F(RealEnginesFoundTest, FirstStartYesSaveRunStartsTheEngineWithFreedoom1) {
     form->optdoom->click();
     waitForSearch(*form);
     ASSERT_GE(form->lstfound->count(), 2);
-    EXPECT_EQ(form->lstfound->item(0)->text(),
-              "chocolate-doom — freedoom1.wad (Freedoom: Phase 1)");
-    EXPECT_EQ(form->lstfound->item(1)->text(), "crispy-doom — freedoom1.wad (Freedoom: Phase 1)");
+    // The whole line, as assistive tools read it; the list shows it in two rows.
+    const auto line = [&](int row) {
+        return form->lstfound->item(row)->data(Qt::AccessibleTextRole).toString();
+    };
+    EXPECT_EQ(line(0), "chocolate-doom — freedoom1.wad (Freedoom: Phase 1)");
+    EXPECT_EQ(line(1), "crispy-doom — freedoom1.wad (Freedoom: Phase 1)");
+    EXPECT_EQ(form->lstfound->item(0)->text(), "chocolate-doom\nfreedoom1.wad");
     form->btnsave->click();
     selectLevel(*form, level);
     {

@@ -19,6 +19,9 @@ namespace {
 
 // What Run Doom adds behind the WAD list with the boxes as they start.
 const QString kDefaultOptions = " -skill 1 -warp 1  -turbo 100";
+// The same for Doom, whose warp takes an episode and a map. A native engine with no level
+// chosen gets no "-file" in front.
+const QString kDoomOptions = " -skill 1 -warp 1 1 -turbo 100";
 
 class FoundListFormTest : public FormTest {
   protected:
@@ -68,7 +71,8 @@ class FoundListFormTest : public FormTest {
 
     QStringList foundLines() const {
         QStringList lines;
-        for (int i = 0; i < form->lstfound->count(); ++i) lines << form->lstfound->item(i)->text();
+        for (int i = 0; i < form->lstfound->count(); ++i)
+            lines << form->lstfound->item(i)->data(Qt::AccessibleTextRole).toString();
         return lines;
     }
 
@@ -105,7 +109,7 @@ TEST_F(FoundListFormTest, FirstStartChooseAndSaveThenRunStartsTheEngineWithTheDa
     form->btnrun->click();
     ASSERT_EQ(host.starts.size(), 1u);
     EXPECT_EQ(host.starts[0].commandLine,
-              bin + "/chocolate-doom -iwad \"" + iwad + "\" -file  " + kDefaultOptions);
+              bin + "/chocolate-doom -iwad \"" + iwad + "\" " + kDoomOptions);
 }
 
 TEST_F(FoundListFormTest, AnOfferMadeAfterTheSearchEndedKeepsItsDataFile) {
@@ -188,6 +192,35 @@ TEST_F(FoundListFormTest, AnOfferIsGoneWhenAnotherGameIsChosenBeforeTheSearchEnd
     EXPECT_EQ(form->txtiwad->text(), "");
 }
 
+// The classic layout: the launcher kept beside DOOM2.EXE, or started in its folder. That game
+// is the first line, before every engine of the computer, and choosing it leaves the set-up
+// lists on its folder.
+TEST_F(FoundListFormTest, AGameBesideTheLauncherIsTheFirstLineAndTheListsStay) {
+    for (const bool besideTheProgram : {false, true}) {
+        const QString game = besideTheProgram ? programDir.path() : workDir.path();
+        putFile(game, "DOOM2.EXE", dosProgramBytes());
+        putFile(game, "DOOM2.WAD", wadBytes(kDoom2Lumps));
+        loadWithFakeComputer();
+        const QString startFolder = form->Dir2->path();
+        EXPECT_EQ(startFolder, workDir.path());
+        host.answers.push_back(Answer::Yes);
+        form->optdoom2->click();
+        waitForSearch();
+        const QStringList lines = foundLines();
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_EQ(lines[0], "DOOM2.EXE — " + game + " (DOS)") << besideTheProgram;
+        // The engines of the computer with the game's own data beside the launcher next.
+        EXPECT_EQ(lines[1], "chocolate-doom — DOOM2.WAD (Doom II)");
+        EXPECT_EQ(form->lstfound->currentRow(), 0);
+        EXPECT_EQ(form->Dir2->path(), game);
+        EXPECT_EQ(form->File3->selectedName(), "DOOM2.EXE");
+        EXPECT_EQ(form->txtiwad->text(), "");
+        form.reset();
+        QFile::remove(game + "/DOOM2.EXE");
+        QFile::remove(game + "/DOOM2.WAD");
+    }
+}
+
 TEST_F(FoundListFormTest, AResponseFileCarriesTheDataFile) {
     writeIni(("[doom]\r\nnameofexe=" + bin + "/crispy-doom\r\ndirofexe=" + bin +
               "\r\ndriveofexe=/\r\niwad=" + wads + "/freedoom1.wad\r\n")
@@ -196,7 +229,7 @@ TEST_F(FoundListFormTest, AResponseFileCarriesTheDataFile) {
     form->optdoom->click();
     form->btnsaveresponse->click();
     EXPECT_EQ(readFile(bin + "/default.res"),
-              ("-iwad \"" + wads + "/freedoom1.wad\" -file  " + kDefaultOptions + "\r\n").toUtf8());
+              ("-iwad \"" + wads + "/freedoom1.wad\" " + kDoomOptions + "\r\n").toUtf8());
 }
 
 TEST_F(FoundListFormTest, BrowsingForTheDataFileTakesGameDataOnly) {
@@ -213,8 +246,8 @@ TEST_F(FoundListFormTest, BrowsingForTheDataFileTakesGameDataOnly) {
     form->btniwad->click();
     EXPECT_EQ(host.messages.back().text,
               level +
-                  " is not a game data file: it holds none of Doom, Doom II, Heretic, "
-                  "Hexen, Freedoom or FreeDM. Level files go in the level list.");
+                  " is a level file (PWAD), not a game data file. Level files go in the "
+                  "level list.");
     EXPECT_EQ(form->txtiwad->text(), wads + "/freedoom2.wad");
 
     host.chosenFiles.push_back(renamed);
@@ -233,7 +266,7 @@ TEST_F(FoundListFormTest, BrowsingForTheDataFileTakesGameDataOnly) {
     form->optdoom->click();
     form->optdoom2->click();
     form->btnrun->click();
-    EXPECT_EQ(host.starts.back().commandLine, bin + "/crispy-doom -file  " + kDefaultOptions);
+    EXPECT_EQ(host.starts.back().commandLine, bin + "/crispy-doom " + kDefaultOptions);
 }
 
 }  // namespace

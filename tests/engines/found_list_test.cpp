@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include "engines/discovery.h"
+#include "engines/search_places.h"
 #include "engines/wad_fixture.h"
 
 namespace {
@@ -116,6 +118,63 @@ TEST_F(FoundListTest, TheWalkBelowDosFoldersIsBounded) {
     EXPECT_TRUE(found("/HERETIC.EXE"));
     EXPECT_FALSE(found("/HEXEN.EXE")) << "deeper than the walk goes";
     EXPECT_FALSE(found("/SW.EXE")) << "hidden folders are not walked";
+}
+
+// What lies in the launcher's own folders comes first, the program before the data file; a
+// folder on PATH is no game's folder, however the launcher got there.
+TEST_F(FoundListTest, TheLaunchersOwnFoldersComeFirst) {
+    const QString own = root.filePath("beside the launcher");
+    putFile(own, "DOOM2.EXE", dosProgramBytes());
+    putFile(own, "crispy-doom", "#!/bin/sh\n", true);
+    putFile(own, "mine.wad", wadBytes(kFreedoom2Lumps));
+    places.ownFolders = {own, bin};
+    const QStringList doom2 = lines("doom2");
+    ASSERT_GE(doom2.size(), 6);
+    EXPECT_EQ(doom2.mid(0, 6), QStringList({
+                                   // Both beside the launcher: the game's own before Freedoom.
+                                   "DOOM2.EXE — " + own + " (DOS)",
+                                   "crispy-doom — mine.wad (Freedoom: Phase 2)",
+                                   // The program beside it, the data elsewhere.
+                                   "crispy-doom — DOOM2.WAD (Doom II)",
+                                   "crispy-doom — freedoom2.wad (Freedoom: Phase 2)",
+                                   "crispy-doom — freedm.wad (FreeDM)",
+                                   // The data beside it, the program elsewhere.
+                                   "chocolate-doom — mine.wad (Freedoom: Phase 2)",
+                               }));
+    // Found once, as the own folder's.
+    EXPECT_EQ(lines("doom2").filter("DOOM2.EXE").size(), 2);
+}
+
+// A home folder of many folders mounted whole in DOSBox: the game in the usual DOS folder is
+// still found, because those folders are looked at first and the walk goes level by level
+// through all its places rather than spending its bounds on the first one.
+TEST(DosWalkTest, TheUsualGameFoldersComeBeforeAWholeMountedHome) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    putFile(home.path(), ".dosbox/dosbox.conf", "[autoexec]\nmount c ~\nc:\n");
+    QDir folders(home.path());
+    for (int i = 0; i < kDosFolderBudget + 1000; ++i)
+        ASSERT_TRUE(folders.mkdir(QStringLiteral("f%1").arg(i, 5, 10, QLatin1Char('0'))));
+    const QString game = putFile(home.path(), "dos/DOOM2/DOOM2.EXE", dosProgramBytes());
+    // A game in a mounted folder of its own, one level down, is not crowded out by the home
+    // folder's many folders either.
+    QTemporaryDir mounted;
+    ASSERT_TRUE(mounted.isValid());
+    putFile(home.path(), ".dosbox/more.conf",
+            "[autoexec]\nmount d \"" + mounted.path().toUtf8() + "\"\n");
+    const QString other = putFile(mounted.path(), "HEXEN/HEXEN.EXE", dosProgramBytes());
+    QProcessEnvironment env;
+    env.insert("HOME", home.path());
+    env.insert("PATH", "");
+    SearchPlaces places = searchPlacesFrom(env);
+    places.dosFolders.removeAll("/opt");
+    places.dosFolders.removeAll("/usr/local/games");
+    places.dataFolders.clear();
+
+    QStringList found;
+    for (const FoundProgram& p : findEngines(places).programs) found << p.path;
+    EXPECT_TRUE(found.contains(game)) << found.join(' ').toStdString();
+    EXPECT_TRUE(found.contains(other)) << found.join(' ').toStdString();
 }
 
 }  // namespace

@@ -51,6 +51,46 @@ TEST(GameDataTest, TellsEachGameByItsLumps) {
     for (const WadCase& c : cases) EXPECT_EQ(identifyBytes(c.bytes), c.expected) << c.name;
 }
 
+// Where the directory entry of the lump named so says its bytes are.
+QByteArray withLumpAt(QByteArray wad, const char* name, qint32 pos, qint32 size) {
+    const qint32 count = qFromLittleEndian<qint32>(wad.constData() + 4);
+    const qint32 offset = qFromLittleEndian<qint32>(wad.constData() + 8);
+    for (qint32 i = 0; i < count; ++i) {
+        char* entry = wad.data() + offset + 16 * i;
+        if (qstrncmp(entry + 8, name, 8) != 0) continue;
+        qToLittleEndian<qint32>(pos, entry);
+        qToLittleEndian<qint32>(size, entry + 4);
+    }
+    return wad;
+}
+
+// A file cut short, or one made to look like game data, names lumps it does not hold: only
+// the lumps that tell the game count, and they must lie inside the file.
+TEST(GameDataTest, TheLumpsThatTellTheGameMustLieInsideTheFile) {
+    const QByteArray doom = wadBytes(kDoomLumps) + QByteArray(100, 'x');
+    const qint32 end = doom.size();
+    const QByteArray freedoom = wadBytes(kFreedoom1Lumps) + QByteArray(9, 'f');
+    const WadCase cases[] = {
+        {"marker at the end", withLumpAt(doom, "E1M1", end, 0), GameData::Doom},
+        {"lump up to the end", withLumpAt(doom, "E1M1", end - 100, 100), GameData::Doom},
+        {"marker past the end", withLumpAt(doom, "E1M1", end + 1, 0), GameData::Unknown},
+        {"lump over the end", withLumpAt(doom, "E1M1", end - 100, 101), GameData::Unknown},
+        {"negative place", withLumpAt(doom, "E1M1", -16, 0), GameData::Unknown},
+        {"negative size", withLumpAt(doom, "E1M1", 12, -1), GameData::Unknown},
+        {"huge size", withLumpAt(doom, "E1M1", 12, 0x7fffffff), GameData::Unknown},
+        // A lump that tells nothing may lie anywhere; the data is read by the engine, not us.
+        {"other lump past the end", withLumpAt(doom, "PLAYPAL", end + 4096, 768), GameData::Doom},
+        // One telling lump outside is a damaged file, whatever the others say.
+        {"project lump past the end", withLumpAt(freedoom, "FREEDOOM", freedoom.size(), 9),
+         GameData::Unknown},
+        {"project lump inside", withLumpAt(freedoom, "FREEDOOM", freedoom.size() - 9, 9),
+         GameData::Freedoom1},
+        {"heretic music past the end", withLumpAt(wadBytes(kHereticLumps), "MUS_E1M1", 1 << 20, 10),
+         GameData::Unknown},
+    };
+    for (const WadCase& c : cases) EXPECT_EQ(identifyBytes(c.bytes), c.expected) << c.name;
+}
+
 TEST(GameDataTest, ANameOfEightLettersMatchesWithoutATerminatingZero) {
     // FREEDOOM fills the whole name field; E1M1 has bytes other than zeros after its own.
     QByteArray wad = wadBytes({"FREEDOOM", "E1M1"});

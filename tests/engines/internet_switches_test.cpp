@@ -30,10 +30,19 @@ TEST(InternetSwitchesTest, HostAndJoinOfEachFamily) {
         {NetFamily::ZDoom,
          {"doom.example.org", 6000, "4", "Deathmatch"},
          " -join doom.example.org:6000"},
+        // An IPv6 host in brackets, so the port stays the port.
+        {NetFamily::ZDoom, {"::1", 2342, "4", "Deathmatch"}, " -join [::1]:2342"},
+        {NetFamily::ZDoom, {"2001:db8::7", 5000, "", "Co-Op"}, " -join [2001:db8::7]:5000"},
         {NetFamily::None, {"", 2342, "4", "Deathmatch"}, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(internetSwitches(c.family, c.game), c.expected) << c.expected;
+}
+
+TEST(InternetSwitchesTest, OnlyTheZdoomFamilyJoinsIpv6Hosts) {
+    EXPECT_TRUE(joinsIpv6(NetFamily::ZDoom));
+    EXPECT_FALSE(joinsIpv6(NetFamily::Chocolate));
+    EXPECT_FALSE(joinsIpv6(NetFamily::None));
 }
 
 TEST(InternetSwitchesTest, PlayerCounts) {

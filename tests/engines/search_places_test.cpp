@@ -43,9 +43,12 @@ TEST(SearchPlacesTest, EnvironmentFoldersInTheirOrder) {
                            "/data/home/doom"}));
     EXPECT_TRUE(places.dataFolders.contains("/data/system/games/doom"));
     EXPECT_TRUE(places.dataFolders.contains("/usr/share/games/doom"));
-    // The folders DOSBox mounts come first; the whole home folder last.
-    EXPECT_EQ(places.dosFolders.front(), "/srv/dosgames");
-    EXPECT_TRUE(places.dosFolders.contains(home.path() + "/dos"));
+    // The usual game folders come first, then the folders DOSBox mounts (one may be the whole
+    // home folder); the whole home folder last.
+    EXPECT_EQ(places.dosFolders.front(), home.path() + "/dos");
+    const qsizetype mount = places.dosFolders.indexOf("/srv/dosgames");
+    EXPECT_GT(mount, places.dosFolders.indexOf(home.path() + "/GOG Games"));
+    EXPECT_LT(mount, places.dosFolders.indexOf("/opt"));
     EXPECT_EQ(places.dosFolders.back(), home.path());
 }
 

@@ -3,8 +3,10 @@
 // the accessibility interfaces of the real controls.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <functional>
 
 #include "app/level_browser.h"
@@ -235,6 +237,66 @@ TEST_F(CommandLineRowTest, AfterARunTheLineIsTheOneTheNextRunStarts) {
             EXPECT_FALSE(after.contains(" -nomonsters")) << after.toStdString();
         }
     }
+}
+
+// On the Multiplayer tab the line is the one its button starts for the chosen game.
+TEST_F(CommandLineRowTest, OnTheMultiplayerTabTheLineIsTheNetworkRuns) {
+    struct Case {
+        const char* game;
+        const char* connection;
+        const char* address;
+        const char* program;  // the game's program, in its folder; empty: the stored one
+        const char* startsWith;
+    };
+    const Case cases[] = {
+        {"doom2", "IPX", "", "", "/ipxsetup.exe -nodes 2 -Deathmatch"},
+        {"heretic", "Dial", "", "", "/sersetup.exe -dial "},
+        {"doom", "Internet", "", "chocolate-doom", "/chocolate-doom "},
+        {"doom", "Internet", "127.0.0.1", "chocolate-doom", "/chocolate-doom "},
+        {"duke3d", "IPX", "", "", "commit.exe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.game) + " " + c.connection + " " + c.address);
+        TearDown();
+        host.starts.clear();
+        frmd2fe& f = chooseGame(c.game, {"e1.wad", "m1.map"});
+        selectLevels({"e1.wad", "m1.map"});
+        if (*c.program) {
+            const QString program = gameDir + "/" + c.program;
+            writeFile(program, "#!/bin/sh\n");
+            QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+            f.txtexe->setText(program);
+        }
+        const QString onePlayer = shownLine(f);
+        f.SSTab1->setCurrentIndex(frmd2fe::kMultiplayerTab);
+        f.cboconnect->setEditText(c.connection);
+        f.cbonodes->setEditText("2");
+        f.cboplaytype->setEditText("Deathmatch");
+        f.txtaddress->setText(c.address);
+        const QString shown = shownLine(f);
+        const QString head =
+            QString(c.startsWith).startsWith('/') ? gameDir + c.startsWith : QString(c.startsWith);
+        EXPECT_TRUE(shown.startsWith(head)) << shown.toStdString();
+        EXPECT_NE(shown, onePlayer);
+        // Back on the first tab, the one-player line again.
+        f.SSTab1->setCurrentIndex(frmd2fe::kLevelTab);
+        EXPECT_EQ(shownLine(f), onePlayer);
+        f.SSTab1->setCurrentIndex(frmd2fe::kMultiplayerTab);
+
+        (QString(c.game) == "duke3d" ? f.btnbuildmulti : f.btnplay)->click();
+        ASSERT_EQ(host.starts.size(), 1u);
+        EXPECT_EQ(shown, host.starts[0].commandLine);
+    }
+}
+
+TEST_F(CommandLineRowTest, OnTheMultiplayerTabWithoutAConnectionTheLineIsEmpty) {
+    frmd2fe& f = chooseGame("doom2", {"e1.wad"});
+    f.SSTab1->setCurrentIndex(frmd2fe::kMultiplayerTab);
+    f.cboconnect->setEditText("");
+    EXPECT_EQ(shownLine(f), "");
+    EXPECT_FALSE(f.btncopycmd->isEnabled());
+    EXPECT_EQ(f.txtcmdline->placeholderText(),
+              "Choose a connection the game plays over to see the network command line");
 }
 
 TEST_F(CommandLineRowTest, CopyAndTheFileMenuPutTheLineOnTheClipboard) {

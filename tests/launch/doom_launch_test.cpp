@@ -81,12 +81,12 @@ TEST_F(DoomLaunchTest, TheNextLaunchCarriesNoneOfTheSwitchedOffOptions) {
     f.btnrun->click();
     ASSERT_EQ(host.starts.size(), 1u);
     EXPECT_EQ(host.starts[0].commandLine,
-              exe + " -file   -nosfx -playdemo demo1 -skill 1 -nomonsters -warp 1  -turbo 100");
+              exe + " -file   -nosfx -playdemo demo1 -skill 1 -nomonsters -warp 1 1 -turbo 100");
 
     f.btnrun->click();
 
     ASSERT_EQ(host.starts.size(), 2u);
-    EXPECT_EQ(host.starts[1].commandLine, exe + " -file   -skill 1 -warp 1  -turbo 100");
+    EXPECT_EQ(host.starts[1].commandLine, exe + " -file   -skill 1 -warp 1 1 -turbo 100");
 }
 
 TEST_F(DoomLaunchTest, ASavegameWithoutASlotIsAskedForAfterTheWadList) {
@@ -109,7 +109,7 @@ TEST_F(DoomLaunchTest, ASavegameWithoutASlotIsAskedForAfterTheWadList) {
         EXPECT_EQ(host.calls[1], "InputBox Enter the numeric savegame slot (0-5)");
         EXPECT_EQ(host.prompts[0].title, "Tarvolin Front End");
         EXPECT_EQ(host.calls[4],
-                  "StartProgram " + exe + " -file   -skill 1 -warp 1  -turbo 100" + c.end);
+                  "StartProgram " + exe + " -file   -skill 1 -warp 1 1 -turbo 100" + c.end);
         EXPECT_TRUE(f.state.load.isEmpty());
         EXPECT_FALSE(f.chkload->isChecked());
     }

@@ -44,6 +44,52 @@ INSTANTIATE_TEST_SUITE_P(
         WadCase{
             "a short name is compared whole", {"C:\\L", {"AD", "WAD"}}, "", "-file C:\\L\\WAD  "}));
 
+TEST(WadListForProgram, AKnownNativeEngineGetsNoEmptyFileSwitch) {
+    struct Case {
+        const char* list;
+        bool native;
+        const char* expected;
+    } cases[] = {
+        {"-file  ", true, ""},
+        {"-file  \t ", true, ""},
+        {"-file C:\\L\\A.WAD  ", true, "-file C:\\L\\A.WAD  "},
+        {"-file  x.wad", true, "-file  x.wad"},  // a level typed by hand is a file
+        {"-file  ", false, "-file  "},           // DOS programs and unknown ones: as always
+        {"-file C:\\L\\A.WAD  ", false, "-file C:\\L\\A.WAD  "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wadListForProgram(c.list, c.native), QString(c.expected))
+            << c.list << (c.native ? " native" : " other");
+}
+
+TEST(WarpSwitch, EmptyBoxesGiveSwitchesTheEnginesRead) {
+    struct Case {
+        const char* warp;
+        const char* level;
+        bool episodic;
+        const char* expected;
+    } cases[] = {
+        // The classic join where the engines read it right.
+        {"7", "", false, " -warp 7 "},
+        {"1", "3", true, " -warp 1 3"},
+        {"1", "3", false, " -warp 1 3"},
+        {"1 3", "", true, " -warp 1 3 "},  // episode and map typed in the Warp box
+        // Doom and Heretic: one number and no level warp to the episode's first map.
+        {"1", "", true, " -warp 1 1"},
+        {"2", " ", true, " -warp 2 1"},
+        // No warp number: no switch, whatever the Level box holds.
+        {"", "", false, ""},
+        {"", "", true, ""},
+        {"  ", "3", true, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(warpSwitch(c.warp, c.level, c.episodic), QString(c.expected))
+            << "warp '" << c.warp << "' level '" << c.level << "' episodic " << c.episodic;
+    for (const char* game : {"doom", "heretic"}) EXPECT_TRUE(isEpisodicGame(game)) << game;
+    for (const char* game : {"doom2", "hexen", "duke3d", "", "Doom"})
+        EXPECT_FALSE(isEpisodicGame(game)) << game;
+}
+
 struct DoomCase {
     const char* what;
     DoomLaunch in;
@@ -72,9 +118,14 @@ DoomLaunch initialDoom() {
     return in;
 }
 
-DoomLaunch with(DoomLaunch in, QString DoomLaunch::*field, const QString& value) {
+template <typename T>
+DoomLaunch with(DoomLaunch in, T DoomLaunch::*field, const T& value) {
     in.*field = value;
     return in;
+}
+
+DoomLaunch with(DoomLaunch in, QString DoomLaunch::*field, const char* value) {
+    return with<QString>(std::move(in), field, QString(value));
 }
 
 DoomLaunch everything() {
@@ -117,7 +168,16 @@ INSTANTIATE_TEST_SUITE_P(
         DoomCase{"the boxes go in unchecked",
                  with(with(with(initialDoom(), &DoomLaunch::skill, ""), &DoomLaunch::warp, "x y"),
                       &DoomLaunch::exe, "C:\\My Games\\doom.exe"),
-                 "C:\\My Games\\doom.exe -file   -skill  -warp x y  -turbo 100"}));
+                 "C:\\My Games\\doom.exe -file   -skill  -warp x y  -turbo 100"},
+        DoomCase{"Doom's first texts: the first map of the episode",
+                 with(initialDoom(), &DoomLaunch::episodic, true),
+                 "C:\\DOOM\\DOOM.EXE -file   -skill 1 -warp 1 1 -turbo 100"},
+        DoomCase{"an empty Warp box: no warp switch",
+                 with(with(initialDoom(), &DoomLaunch::episodic, true), &DoomLaunch::warp, ""),
+                 "C:\\DOOM\\DOOM.EXE -file   -skill 1 -turbo 100"},
+        DoomCase{"no WAD list: the program, its blank, the switches",
+                 with(initialDoom(), &DoomLaunch::wadList, ""),
+                 "C:\\DOOM\\DOOM.EXE  -skill 1 -warp 1  -turbo 100"}));
 
 struct BuildCase {
     const char* what;

@@ -47,7 +47,24 @@ TEST_F(DoomRunCoreTest, TheGameGetsTheListAsTheBoxGaveItBack) {
     EXPECT_EQ(host.messageTexts(), QStringList({"-file held.wad"}));
     ASSERT_EQ(host.starts.size(), 1u);
     EXPECT_EQ(host.starts[0].commandLine,
-              state.gameexe + " -file held.wad -skill 1 -warp 1  -turbo 100");
+              state.gameexe + " -file held.wad -skill 1 -warp 1 1 -turbo 100");
+}
+
+TEST_F(DoomRunCoreTest, WithTheWadListBoxSwitchedOffTheListIsHeldButNotShown) {
+    chooseGame("doom2", "DOOM2.EXE");
+    writeBytes(state.inifile, "[Options]\r\nshowwadlist=0\r\n");
+    const RunSelection in = selecting({"e1.wad"});
+
+    RunDoomEngine(in, state, host, window);
+
+    const QString wads = "-file " + levelDir + "/e1.wad  ";
+    EXPECT_EQ(host.calls.mid(0, 3),
+              QStringList({"Window holdWadList " + wads, "ChangeDrive " + gameDir.left(3),
+                           "ChangeFolder " + gameDir}));
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_EQ(host.starts.size(), 1u);
+    EXPECT_TRUE(host.starts[0].commandLine.startsWith(state.gameexe + " " + wads))
+        << host.starts[0].commandLine.toStdString();
 }
 
 TEST_F(DoomRunCoreTest, RefusalsStartNothingAndTouchNoOption) {
@@ -55,11 +72,13 @@ TEST_F(DoomRunCoreTest, RefusalsStartNothingAndTouchNoOption) {
         const char* name;
         bool chosen;
         bool levelGone;
+        bool dataGone;
         QString message;
     };
     const Case cases[] = {
-        {"no game", false, false, "You have not chosen a game."},
-        {"level gone", true, true, "The level file %1 can not be found"},
+        {"no game", false, false, false, "You have not chosen a game."},
+        {"level gone", true, true, false, "The level file %1 can not be found"},
+        {"data file gone", true, false, true, "The data file %2 is gone: nothing was started."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,13 +87,14 @@ TEST_F(DoomRunCoreTest, RefusalsStartNothingAndTouchNoOption) {
         if (!c.chosen) state.gameexe = "nogame";
         const RunSelection in = selecting({"h1.wad"});
         if (c.levelGone) QFile::remove(levelDir + "/h1.wad");
+        state.iwad = c.dataGone ? work.filePath("gone.wad") : QString();
         state.fast = " -fast";
 
         RunDoomEngine(in, state, host, window);
 
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_TRUE(host.messages[0].text.startsWith(
-            QString(c.message).replace("%1", levelDir + "/h1.wad")))
+            QString(c.message).replace("%1", levelDir + "/h1.wad").replace("%2", state.iwad)))
             << host.messages[0].text.toStdString();
         EXPECT_EQ(host.calls.mid(1), QStringList{"Window showActive"});
         EXPECT_EQ(state.fast, " -fast");

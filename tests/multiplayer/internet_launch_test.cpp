@@ -48,7 +48,8 @@ class InternetLaunchTest : public FormTest {
 TEST_F(InternetLaunchTest, ChocolateDoomHostsAndJoins) {
     setUpDoom2("chocolate-doom");
     internet("");
-    const QString head = bin + "/chocolate-doom -iwad /data/freedoom2.wad -file  ";
+    // No level chosen: the engine gets no "-file".
+    const QString head = bin + "/chocolate-doom -iwad /data/freedoom2.wad ";
     EXPECT_EQ(started(),
               head + " -server -privateserver -nodes 2 -port 2342 -deathmatch" + kOptions);
     EXPECT_TRUE(host.calls.contains("ChangeFolder " + bin));
@@ -60,12 +61,13 @@ TEST_F(InternetLaunchTest, ChocolateDoomHostsAndJoins) {
 TEST_F(InternetLaunchTest, TheZdoomFamilyAndALinkToAKnownEngine) {
     setUpDoom2("gzdoom");
     internet("", "2342", "4", "Altdeath");
-    EXPECT_EQ(
-        started(),
-        bin + "/gzdoom -iwad /data/freedoom2.wad -file   -host 4 -port 2342 -altdeath" + kOptions);
+    EXPECT_EQ(started(),
+              bin + "/gzdoom -iwad /data/freedoom2.wad  -host 4 -port 2342 -altdeath" + kOptions);
+    internet("::1");
+    EXPECT_EQ(started(), bin + "/gzdoom -iwad /data/freedoom2.wad  -join [::1]:2342" + kOptions);
     internet("doom.example.org");
     EXPECT_EQ(started(), bin +
-                             "/gzdoom -iwad /data/freedoom2.wad -file   -join "
+                             "/gzdoom -iwad /data/freedoom2.wad  -join "
                              "doom.example.org:2342" +
                              kOptions);
 
@@ -104,6 +106,13 @@ TEST_F(InternetLaunchTest, RefusedWithAMessageThatSaysWhatWorks) {
          "empty to host the game on this computer."},
         {"crispy-doom", "#!/bin/sh\n", "", "2342", "1",
          "To host an internet game, choose the number of players, 2 to 8, in Nodes."},
+        {"crispy-doom", "#!/bin/sh\n", "999.1.1.1", "2342", "2",
+         "The address \"999.1.1.1\" is not an IPv4 address: four numbers from 0 to 255 parted "
+         "by dots, such as 192.168.1.20. Leave the Address box empty to host the game on this "
+         "computer."},
+        {"chocolate-doom", "#!/bin/sh\n", "::1", "2342", "2",
+         "chocolate-doom reaches IPv4 hosts only, not the IPv6 address \"::1\". Give the "
+         "host's IPv4 address or its name."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
@@ -112,6 +121,7 @@ TEST_F(InternetLaunchTest, RefusedWithAMessageThatSaysWhatWorks) {
         setUpDoom2(c.program, c.bytes);
         internet(c.address, c.port, c.nodes);
         EXPECT_TRUE(host.starts.empty());
+        EXPECT_FALSE(host.calls.join(u'\n').contains("ChangeFolder")) << "refused before all else";
         ASSERT_FALSE(host.messages.empty());
         EXPECT_EQ(host.messages.back().text,
                   QString(c.message).replace("%1", bin + "/" + c.program));

@@ -133,7 +133,9 @@ TEST_F(NetworkLaunchDosboxTest, IpxGameBetweenTwoLaunchersTheClientClickingFirst
     EXPECT_EQ(client[2], "PEER " + host[1].mid(5) + ": IPX HELLO FROM " + host[1].mid(5));
     EXPECT_TRUE(one.lastConf().contains("\n[ipx]\nipx=true\n")) << one.lastConf().toStdString();
     EXPECT_TRUE(two.lastConf().contains("\n[ipx]\nipx=true\n"));
-    EXPECT_TRUE(one.lastConf().contains(QString("ipxnet startserver %1").arg(port)));
+    // The hosting launcher serves the tunnel; its own DOSBox connects to it as the other's does.
+    EXPECT_TRUE(one.lastConf().contains(QString("ipxnet connect 127.0.0.1 %1").arg(port)));
+    EXPECT_FALSE(one.lastConf().contains("startserver"));
     EXPECT_TRUE(two.lastConf().contains(QString("ipxnet connect 127.0.0.1 %1").arg(port)));
     // The launch went on as after any start: the one-shot options were reset.
     EXPECT_EQ(two.form->state.wad, "");

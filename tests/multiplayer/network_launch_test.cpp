@@ -212,7 +212,7 @@ TEST_F(NetworkLaunchTest, DoomNetworkAsksForTheSavegameSlotOnlyWhenNoneWasGiven)
         ASSERT_EQ(host.starts.size(), 1u);
         EXPECT_EQ(
             host.starts[0].commandLine,
-            gameDir + "/sersetup.exe -dial 5551234 -com1 -Altdeath -skill 1 -warp 1" + c.ending);
+            gameDir + "/sersetup.exe -dial 5551234 -com1 -Altdeath -skill 1 -warp 1 1" + c.ending);
         EXPECT_EQ(form->state.load, "");
     }
 }

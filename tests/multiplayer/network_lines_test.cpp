@@ -53,6 +53,28 @@ TEST(DoomNetworkCommandLine, EveryFragmentHasItsPlace) {
     EXPECT_EQ(doomNetworkCommandLine(in, kWin), std::nullopt);
 }
 
+TEST(DoomNetworkCommandLine, EmptyBoxesGiveWarpSwitchesTheEnginesRead) {
+    struct Case {
+        const char* warp;
+        bool episodic;
+        const char* warpPart;
+    } cases[] = {
+        {"1", false, " -warp 1"},    // Doom2 and Hexen: as always
+        {"1 ", false, " -warp 1 "},  // the box as typed
+        {"1", true, " -warp 1 1"},   // Doom and Heretic: the episode's first map
+        {"2 5", true, " -warp 2 5"}, {"", false, ""}, {"", true, ""},
+    };
+    for (const Case& c : cases) {
+        DoomNetworkInputs in = doom2(profile("IPX"), "");
+        in.warp = c.warp;
+        in.episodic = c.episodic;
+        EXPECT_EQ(doomNetworkCommandLine(in, kWin),
+                  "C:\\DOOM2\\ipxsetup.exe -nodes 4 -Deathmatch -skill 4 -fast" +
+                      QString(c.warpPart) + " -turbo 100 -opl3 -phase")
+            << "warp '" << c.warp << "' episodic " << c.episodic;
+    }
+}
+
 TEST(ToolCall, FourConnectionsByTheirLeadingLetters) {
     struct Case {
         const char* connection;

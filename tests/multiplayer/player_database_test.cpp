@@ -4,9 +4,11 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <csignal>
 
 #include "multiplayer/player_database_fixture.h"
@@ -255,6 +257,38 @@ TEST_F(PlayerDatabaseFaults, AFolderInThePlaceOfTheFileIsReportedEachTime) {
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(names(), QStringList({"Carl", "Bob"}));
     EXPECT_EQ(db(), (Rec{"Carl", "n", "IPX", "2", "1", "Co-Op", '\0', ""}.bytes()));
+}
+
+// A database kept elsewhere and linked beside the program is changed where it lives; a link
+// whose file is gone is told about and never turned into a file of its own.
+TEST_F(PlayerDatabaseFaults, ALinkedDatabaseIsChangedThroughItsLinkAndALinkToNothingIsTold) {
+    QTemporaryDir synced;
+    ASSERT_TRUE(synced.isValid());
+    const QString real = synced.filePath("players.ddb");
+    writeBytes(real, kBob.bytes());
+    ASSERT_TRUE(QFile::link(real, dbPath()));
+    load();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(names(), QStringList({"Bob"}));
+    fill("Carl", "cc", "Already", "2", "2", "Altdeath", "");
+    form->btnsavem->click();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(
+        readBytes(real),
+        kBob.bytes() + (Rec{"Carl", "cc", "Already", "2", "2", "Altdeath", '\0', ""}.bytes()));
+    EXPECT_TRUE(QFileInfo(dbPath()).isSymbolicLink());
+
+    form.reset();
+    ASSERT_TRUE(QFile::remove(real));
+    load();
+    expectOneMessageNamingTheFile();
+    fill("Dave", "", "IPX", "2", "1", "Co-Op", "");
+    form->btnsavem->click();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].text.contains(real)) << host.messages[0].text.toStdString();
+    EXPECT_TRUE(host.messages[0].text.contains("does not exist"));
+    EXPECT_FALSE(QFileInfo::exists(real));
+    EXPECT_TRUE(QFileInfo(dbPath()).isSymbolicLink());
 }
 
 TEST_F(PlayerDatabaseFaults, APipeInThePlaceOfTheFileIsNotWaitedOn) {

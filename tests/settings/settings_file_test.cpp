@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <functional>
@@ -198,6 +199,51 @@ TEST_F(SettingsFileTest, FolderWithoutWritePermissionRefusesTheWrite) {
 }
 
 #endif
+
+// A settings file kept elsewhere (a synced folder) and linked beside the program: the save
+// changes the file the links lead to, in its own folder, and the links stay links.
+TEST_F(SettingsFileTest, ALinkedFileIsChangedWhereItLivesAndTheLinkStays) {
+    QTemporaryDir synced;
+    ASSERT_TRUE(synced.isValid());
+    const QString real = synced.filePath("tarvolin-settings.ini");
+    writeBytes(real, kBefore);
+    // Two links in a row, the second one relative, as a user's dot-files often are.
+    const QString middle = synced.filePath("current.ini");
+    ASSERT_TRUE(QFile::link("tarvolin-settings.ini", middle));
+    ASSERT_TRUE(QFile::link(middle, state.inifile));
+
+    for (const char* value : {"D:\\X.EXE", "E:\\Y.EXE"}) {
+        QString reason;
+        ASSERT_TRUE(WriteSetting(state.inifile, "doom2", "nameofexe", value, &reason))
+            << reason.toStdString();
+        EXPECT_EQ(ReadSetting(state, "doom2", "nameofexe", "nogame"), value);
+        EXPECT_EQ(readBytes(real), "[doom2]\r\nnameofexe=" + QByteArray(value) + "\r\n");
+    }
+    EXPECT_TRUE(QFileInfo(state.inifile).isSymbolicLink());
+    EXPECT_TRUE(QFileInfo(middle).isSymbolicLink());
+    EXPECT_EQ(folderEntries(), QStringList{"TARVOLIN.INI"});
+    EXPECT_EQ(entriesOf(synced.path()), QStringList({"current.ini", "tarvolin-settings.ini"}));
+}
+
+// A link whose file is gone (a synced folder not mounted yet) is not turned into a file of
+// its own: the user is told, and the link waits for its folder to come back.
+TEST_F(SettingsFileTest, ALinkToNothingIsToldAndNothingIsWritten) {
+    const QString gone = dir.filePath("not mounted/tarvolin.ini");
+    ASSERT_TRUE(QFile::link(gone, state.inifile));
+    for (const QString& folder : {QString(), dir.filePath("not mounted")}) {
+        if (!folder.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+        }
+        QString reason;
+        EXPECT_FALSE(WriteSetting(state.inifile, "doom2", "nameofexe", "D:\\X.EXE", &reason));
+        EXPECT_TRUE(reason.contains(QDir::toNativeSeparators(gone))) << reason.toStdString();
+        EXPECT_TRUE(reason.contains("does not exist")) << reason.toStdString();
+        EXPECT_TRUE(QFileInfo(state.inifile).isSymbolicLink());
+        EXPECT_FALSE(QFileInfo::exists(gone));
+        EXPECT_EQ(ReadSetting(state, "doom2", "nameofexe", "nogame"), "nogame");
+    }
+    EXPECT_TRUE(entriesOf(dir.filePath("not mounted")).isEmpty());
+}
 
 // Files that no editor would leave, but a damaged disk or a wrong file might.
 TEST_F(SettingsFileTest, FolderInPlaceOfTheFileReadsAsMissing) {

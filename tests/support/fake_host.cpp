@@ -59,6 +59,18 @@ bool FakeHost::StartProgram(const QString& commandLine, WindowStyle style, QStri
     return forReal ? startProgram(commandLine, style, reason) : true;
 }
 
+bool FakeHost::StartGame(const QString& commandLine, WindowStyle style, const GameWatch& watch,
+                         QString* reason) {
+    calls << "StartProgram " + commandLine;
+    starts.push_back({commandLine, style});
+    gameLogs << watch.errorLog;
+    if (!failStart.isEmpty()) {
+        *reason = failStart;
+        return false;
+    }
+    return forReal ? startProgram(commandLine, style, reason, &watch) : true;
+}
+
 bool FakeHost::StartWatched(const QString& program, const QStringList& arguments,
                             std::function<void(const QString& output)> onEnded, QString* reason) {
     calls << "StartWatched " + program + u' ' + arguments.join(u' ');

@@ -54,6 +54,7 @@ class FakeHost : public Host {
     std::vector<Start> starts;
     std::vector<QUrl> opened;
     std::vector<qint64> watchedPids;
+    QStringList gameLogs;
     int endCount = 0;
 
     std::deque<Answer> answers;       // for Yes/No boxes
@@ -77,6 +78,10 @@ class FakeHost : public Host {
     bool ChangeDrive(const QString& drive, QString* reason) override;
     bool ChangeFolder(const QString& folder, QString* reason) override;
     bool StartProgram(const QString& commandLine, WindowStyle style, QString* reason) override;
+    // Recorded as StartProgram is; the watch's log goes to gameLogs, and with forReal the game
+    // is watched for real.
+    bool StartGame(const QString& commandLine, WindowStyle style, const GameWatch& watch,
+                   QString* reason) override;
     // Recorded as "StartWatched <program> <arguments joined by blanks>"; with forReal the
     // program really runs and its id goes to watchedPids.
     bool StartWatched(const QString& program, const QStringList& arguments,

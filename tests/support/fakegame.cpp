@@ -2,7 +2,10 @@
 // The record is the program's own path, its current folder and each argument, one per line,
 // closed by a line "end", in UTF-8. When FAKEGAME_HOLD names a file, it then stays running
 // until that file exists and appends "released" (or "gave up" after twenty seconds), so a test
-// can tell whether its starter waited for it.
+// can tell whether its starter waited for it. At its end it writes FAKEGAME_STDERR (when set)
+// to its error output and exits with the status FAKEGAME_EXIT (0 when unset), or, with
+// FAKEGAME_SIGNAL, ends by that signal: a game that fails.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -39,6 +42,16 @@ void pause20ms() {
 #endif
 }
 
+int failAsAsked() {
+    if (const char* text = std::getenv("FAKEGAME_STDERR")) {
+        std::fputs(text, stderr);
+        std::fflush(stderr);
+    }
+    if (const char* signal = std::getenv("FAKEGAME_SIGNAL")) std::raise(std::atoi(signal));
+    const char* status = std::getenv("FAKEGAME_EXIT");
+    return status ? std::atoi(status) : 0;
+}
+
 int record(const Start& start) {
     const char* log = std::getenv("FAKEGAME_LOG");
     if (!log) return 2;
@@ -50,7 +63,7 @@ int record(const Start& start) {
     std::fclose(out);
 
     const char* hold = std::getenv("FAKEGAME_HOLD");
-    if (!hold) return 0;
+    if (!hold) return failAsAsked();
     bool released = false;
     for (int i = 0; i < 1000 && !released; ++i) {
         released = exists(hold);
@@ -60,7 +73,7 @@ int record(const Start& start) {
     if (!out) return 3;
     std::fprintf(out, "%s\n", released ? "released" : "gave up");
     std::fclose(out);
-    return 0;
+    return failAsAsked();
 }
 
 }  // namespace

@@ -80,7 +80,10 @@ void RealEngine::stopEngines(const QString& mentioned) {
         const int n = pid.toInt(&numeric);
         if (!numeric || n == getpid()) continue;
         // The engine may have been started through a link of another name.
-        if (!QFile::symLinkTarget("/proc/" + pid + "/exe").contains("chocolate-doom")) continue;
+        const QString exe = QFile::symLinkTarget("/proc/" + pid + "/exe");
+        if (!exe.contains("chocolate-doom") && !exe.contains("crispy-doom") &&
+            !exe.contains("dsda-doom"))
+            continue;
         QFile cmd("/proc/" + pid + "/cmdline");
         if (!cmd.open(QIODevice::ReadOnly)) continue;
         if (cmd.readAll().replace('\0', ' ').contains(mentioned.toLocal8Bit())) ::kill(n, SIGKILL);

@@ -21,7 +21,8 @@ class RealEngine {
 
     // Waits until the engine's output (the file it writes to) holds the text.
     static bool waitForOutput(const QString& outputFile, const QString& text, int timeoutMs);
-    // Ends every running engine whose command line mentions the text.
+    // Ends every running engine (chocolate-doom, crispy-doom, dsda-doom) whose command line
+    // mentions the text.
     static void stopEngines(const QString& mentioned);
 
   private:

@@ -1,10 +1,11 @@
 ; ipx_peer: stands in for an IPX network set-up program. It asks the multiplex interrupt for
-; IPX (INT 2Fh, AX=7A00h), opens a socket, broadcasts a hello once and waits for a hello
-; from another node, which it answers. The first node to start hears the other's hello; the
-; later one hears the answer. (A node that kept broadcasting alone would be nicer to a peer that
-; missed its hello, but DOSBox 0.74's tunnel server takes no new nodes once one of its nodes has
-; broadcast alone for a couple of seconds.) Its command tail is ignored. What happened goes to IPXPEER.TXT in
-; the current folder:
+; IPX (INT 2Fh, AX=7A00h), opens a socket and, as a set-up program looks for its partners,
+; broadcasts a hello once a second until it hears another node's hello; then it sends its own
+; a few more times, so that the other node hears it too, and ends. A node that joins late, or
+; whose tunnel was restarted, is heard as soon as its packets flow. It waits at most 60 s. The
+; main loop keeps its times in memory: the IPX entry point and the calls around it may change
+; any register. Its command tail is ignored. What happened goes to IPXPEER.TXT in the current
+; folder:
 ;   IPX PRESENT
 ;   NODE 7F00000114A1
 ;   PEER 7F00000114A2: IPX HELLO FROM 7F00000114A2
@@ -75,6 +76,7 @@ start:
         call listen
         call ticks
         mov [started], ax
+        mov [last_hello], ax
         call send_hello
 .wait:
         mov bx, 0Ah             ; let the driver work
@@ -85,9 +87,17 @@ start:
         jnc .heard
         call listen
 .no_packet:
+        call ticks              ; another hello once a second
+        mov dx, ax
+        sub ax, [last_hello]
+        cmp ax, TICKS_PER_SECOND
+        jb .no_hello
+        mov [last_hello], dx
+        call send_hello
+.no_hello:
         call ticks
         sub ax, [started]
-        cmp ax, 30 * TICKS_PER_SECOND
+        cmp ax, 60 * TICKS_PER_SECOND
         jb .wait
         mov si, timeout_text
         call log_line
@@ -262,6 +272,7 @@ crlf            db 0Dh, 0Ah, 0
 handle          dw 0
 entry           dd 0
 started         dw 0
+last_hello      dw 0
 paused          dw 0
 own_address     times 10 db 0
 peer_node       times 13 db 0

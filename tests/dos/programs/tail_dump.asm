@@ -5,6 +5,8 @@
 ; A word following "-record" names a demo to record, as a game takes it: the file is that
 ; name with ".LMP" added, created and written ("DEMO"), and the line says "MADE".
 ; The error level is the number of path-like words whose file did not open or be made.
+; While a file HOLD.TXT is in the current folder (for at most about 30 s) the program waits
+; before it does anything, so that a test can keep a game running while others start.
 ;
 ; Assembled twice: -DFORMAT_COM=1 gives a .COM image, -DFORMAT_EXE=1 an MZ program whose
 ; header makes CS equal the PSP segment, so the same code runs at offset 100h in both.
@@ -16,6 +18,7 @@ start:
         pop ds
         push cs
         pop es
+        call hold
         mov ah, 3Ch                 ; create the output file
         xor cx, cx
         mov dx, outname
@@ -242,6 +245,35 @@ check_file:
         call write
         ret
 
+; Waits while HOLD.TXT can be opened, looking about ten times a second, at most 30 s.
+hold:
+        mov cx, 300
+.look:
+        push cx
+        mov dx, holdname
+        mov ax, 3D00h
+        int 21h
+        jc .gone
+        mov bx, ax
+        mov ah, 3Eh
+        int 21h
+        mov ah, 0                   ; BIOS ticks (18.2 a second) in CX:DX
+        int 1Ah
+        mov bx, dx
+.tick:
+        mov ah, 0
+        int 1Ah
+        mov ax, dx
+        sub ax, bx
+        cmp ax, 2
+        jb .tick
+        pop cx
+        loop .look
+        ret
+.gone:
+        pop cx
+        ret
+
 ; Writes CX bytes at DS:DX to the output file.
 write:
         mov bx, [outh]
@@ -250,6 +282,7 @@ write:
         ret
 
 outname      db 'TAILDUMP.TXT', 0
+holdname     db 'HOLD.TXT', 0
 open_bracket db '['
 close_line   db ']', 13, 10
 file_word    db 'FILE '

@@ -1,0 +1,38 @@
+#include <QAction>
+#include <QMenu>
+
+#include "app/frmd2fe.h"
+#include "app/wiring.h"
+#include "launch/wad_list.h"
+#include "platform/host.h"
+
+namespace {
+// The tick shows what the settings file holds now, also when another copy changed it.
+void showTick(frmd2fe& form, QAction* tick) {
+    const bool blocked = tick->blockSignals(true);
+    tick->setChecked(wadListShownBeforeRun(form.state));
+    tick->blockSignals(blocked);
+}
+
+void keepTick(frmd2fe& form, QAction* tick, bool shown) {
+    QString reason;
+    if (keepWadListShown(form.state, shown, &reason)) return;
+    form.host.MessageBox(
+        QStringLiteral("The settings could not be saved in %1: %2").arg(form.state.inifile, reason),
+        Buttons::Ok, QStringLiteral("Tarvolin"));
+    showTick(form, tick);
+}
+}  // namespace
+
+void wireWadListOption(frmd2fe& form) {
+    auto* tick = new QAction(QStringLiteral("Show the WAD List Before a Run"), &form);
+    tick->setObjectName("mnushowwadlist");
+    tick->setCheckable(true);
+    tick->setChecked(true);
+    form.mnuoptions->insertAction(form.mnuleveldir, tick);
+    // Only the user's choice is written, never what the menu was shown with.
+    QObject::connect(tick, &QAction::triggered, &form,
+                     [&form, tick](bool shown) { keepTick(form, tick, shown); });
+    QObject::connect(form.mnuoptions, &QMenu::aboutToShow, tick,
+                     [&form, tick] { showTick(form, tick); });
+}
