@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "app/frmd2fe.h"
+#include "app/player_profile.h"
+#include "app/player_startup.h"
 #include "bench_host.h"
 #include "multiplayer/player_database.h"
-#include "multiplayer/player_profile.h"
 #include "multiplayer/player_record.h"
-#include "multiplayer/player_startup.h"
 #include "ratio_reporter.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/launcher_state.h"
 #include "ratio_reporter.h"
 #include "settings/settings_file.h"
+#include "shared/launcher_state.h"
 
 namespace {
 

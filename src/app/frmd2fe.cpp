@@ -1,5 +1,6 @@
 #include "app/frmd2fe.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include "app/window_place.h"
 #include "app/window_surface.h"
 #include "app/wiring.h"
+#include "games/game_table.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
 #include "platform/file_list.h"
@@ -148,6 +150,7 @@ frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Commo
     wireRecentFolders(*this);
     wireWadListOption(*this);
     wireLevelDrop(*this);
+    wireMapChoice(*this);
     wireCommandLineView(*this);
 }
 
@@ -476,7 +479,18 @@ void frmd2fe::Timer1_Timer() {
     Label14->move(twipsRect(label14Left_, 0, 0, 0).topLeft() + QPoint(extraWidth(*this), 0));
 }
 
-void frmd2fe::minimize() { setWindowState(windowState() | Qt::WindowMinimized); }
+// By name among the few buttons it can be, not by a search of the whole window.
+QRadioButton* frmd2fe::gameOption(const GameProfile& game) const {
+    for (QAbstractButton* b : gameButtons->buttons())
+        if (b->objectName() == QLatin1String(game.option)) return static_cast<QRadioButton*>(b);
+    return nullptr;
+}
+
+QPushButton* frmd2fe::runButton(const GameProfile& game) const {
+    for (QPushButton* b : {btnrun, btnrunbuild})
+        if (b->objectName() == QLatin1String(game.runButton)) return b;
+    return nullptr;
+}
 
 frmreadtxt& frmd2fe::viewer() {
     // A closed viewer is gone; the next file shown gets a new one, placed afresh. One that

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "app/frmreadtxt.h"
-#include "app/launcher_state.h"
-#include "app/on_tab.h"
+#include "launch/run_window.h"
 #include "platform/common_dialog.h"
+#include "shared/launcher_state.h"
+#include "shared/on_tab.h"
 
 class QAction;
 class QButtonGroup;
@@ -29,6 +30,8 @@ class DriveList;
 class FileList;
 class Host;
 class FoundListView;
+class MapChooser;
+struct GameProfile;
 
 // The launcher's main window. It builds its controls, gives each its classic name (member name
 // and object name), and wires their events to the subsystems that own the behaviour.
@@ -42,7 +45,11 @@ class FoundListView;
 // whenTabBuilt(tab, ...): wiring that touched the control at once would build the tab at
 // start. ensureTab(tab) builds a whole tab on purpose. A tab's controls must not start
 // above the level tab's topmost control (see fitPageBelowTabs).
-class frmd2fe : public QMainWindow, public TabBuilder {
+//
+// The runs read nothing of the window: the window's handlers read the controls into structs
+// (app/run_readers.h) and hand them on with the state, the host and the window itself, as the
+// RunWindow that carries out what a run does to the window.
+class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow {
     Q_OBJECT
   public:
     static constexpr int kLevelTab = 0;
@@ -67,18 +74,31 @@ class frmd2fe : public QMainWindow, public TabBuilder {
     void whenTabBuilt(int index, std::function<void()> action);
     bool tabBuilt(int index) const { return built_[index]; }
 
+    // The game's option button and the run button it shows.
+    QRadioButton* gameOption(const GameProfile& game) const;
+    QPushButton* runButton(const GameProfile& game) const;
+
     // One tick of the credit-line marquee.
     void Timer1_Timer();
     int label14Left() const { return label14Left_; }
 
-    // Minimises the window; showing it again does not restore it.
-    void minimize();
+    // What a run does to the window (frmd2fe_runs.cpp). Minimising: showing the window again
+    // does not restore it.
+    void minimize() override;
+    QString holdWadList(const QString& wadList) override;
+    void untick(OneShotBox box) override;
+    void refreshLevelList() override;
+    void recentFoldersChanged() override;
+    void showActive() override;
+    bool confirmMaps() override;
     // The text viewer, created the first time a file is shown.
     frmreadtxt& viewer();
     frmreadtxt* viewerIfOpen() const { return viewer_.data(); }
 
     Host& host;
     LauncherState state;
+    // Runs going on: the command-line view waits for their end (app/command_line_view.h).
+    int heldCommandLine = 0;
     CommonDialog Common;
 
     QWidget* surface;
@@ -189,6 +209,10 @@ class frmd2fe : public QMainWindow, public TabBuilder {
     OnTab<QLabel> Label5{*this, kAboutTab};
     OnTab<QPushButton> btngocorvane{*this, kAboutTab};
     OnTab<QPushButton> btngoquillby{*this, kAboutTab};
+
+    // The level tab's "Map:" choice, which also asks before a run whose maps the chosen
+    // engine can't run.
+    MapChooser* mapChoice = nullptr;
 
     // Below the classic controls: the command line a run would start.
     QLineEdit* txtcmdline;

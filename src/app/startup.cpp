@@ -3,8 +3,8 @@
 #include <QDir>
 
 #include "app/frmd2fe.h"
+#include "app/player_startup.h"
 #include "dos/dos_start.h"
-#include "multiplayer/player_startup.h"
 #include "platform/host.h"
 #include "platform/program_start.h"
 #include "settings/settings_file.h"

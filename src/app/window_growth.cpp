@@ -36,7 +36,11 @@ constexpr Growth kGrowth[] = {
     // "External Map Selection"
     {.name = "Drive1", .right = 0.5},
     {.name = "Dir1", .right = 0.5, .bottom = 0.5},
-    {.name = "File2", .top = 0.5, .right = 0.5, .bottom = 1},
+    {.name = "File2", .top = 0.5, .right = 0.5, .bottom = 0.6},
+    // The map's drawing takes the rest of the column's new height, above the map choice.
+    {.name = "imgmap", .top = 0.6, .right = 0.5, .bottom = 1},
+    {.name = "Label20", .top = 1, .bottom = 1},
+    {.name = "cbomap", .top = 1, .right = 0.5, .bottom = 1},
     {.name = "File1", .left = 0.5, .right = 1, .bottom = 1},
     {.name = "Label12", .left = 0.5, .top = 1, .right = 0.5, .bottom = 1},
     {.name = "txtextrawads", .left = 0.5, .top = 1, .right = 1, .bottom = 1},

@@ -19,5 +19,7 @@ void wireRecentFolders(frmd2fe& form);
 // The Options menu's tick for the WAD list box before a Doom-engine run.
 void wireWadListOption(frmd2fe& form);
 void wireLevelDrop(frmd2fe& form);
+// The level tab's map choice, which follows the level files chosen.
+void wireMapChoice(frmd2fe& form);
 // Last: the command line shown follows the actions of every control wired before it.
 void wireCommandLineView(frmd2fe& form);

@@ -4,12 +4,12 @@
 #include <QFileInfo>
 #include <memory>
 
-#include "app/launcher_state.h"
 #include "dos/dos_run.h"
 #include "dos/dos_staging.h"
 #include "dos/hosted_ipx_tunnel.h"
 #include "platform/program_start.h"
 #include "settings/settings_file.h"
+#include "shared/launcher_state.h"
 
 namespace {
 

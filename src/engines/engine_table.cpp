@@ -5,30 +5,73 @@
 namespace {
 constexpr unsigned kDoomGames = kDoom | kDoom2;
 constexpr unsigned kIdGames = kDoom | kDoom2 | kHeretic | kHexen;
+
+// What the engines load, from their own documentation: the Chocolate family what the DOS
+// programs load, Crispy's also extended nodes and the larger limits; the Boom line what Boom
+// and MBF added, the newer ones MBF21 too; the ZDoom family everything up to UDMF and its own
+// lumps. The Build ports from EDuke32 on read version 8 maps.
+constexpr unsigned kVanilla = 0;
+constexpr unsigned kLimitRemoving = kNeedsLimitRemoving;
+constexpr unsigned kBoomPorts = kLimitRemoving | kNeedsBoom;
+constexpr unsigned kMbf21Ports = kBoomPorts | kNeedsMbf21;
+constexpr unsigned kZDoomFamily = kBoomPorts | kNeedsHexenFormat | kNeedsUdmf | kNeedsZDoom;
 }  // namespace
 
 const std::array<EngineKind, 21> kEngines = {{
-    {.program = "chocolate-doom", .games = kDoomGames, .family = NetFamily::Chocolate},
-    {.program = "crispy-doom", .games = kDoomGames, .family = NetFamily::Chocolate},
-    {.program = "chocolate-heretic", .games = kHeretic, .family = NetFamily::Chocolate},
-    {.program = "crispy-heretic", .games = kHeretic, .family = NetFamily::Chocolate},
-    {.program = "chocolate-hexen", .games = kHexen, .family = NetFamily::Chocolate},
-    {.program = "crispy-hexen", .games = kHexen, .family = NetFamily::Chocolate},
-    {.program = "prboom-plus", .games = kDoomGames, .family = NetFamily::None},
-    {.program = "dsda-doom", .games = kIdGames, .family = NetFamily::None},
-    {.program = "woof", .games = kDoomGames, .family = NetFamily::None},
-    {.program = "gzdoom", .games = kIdGames, .family = NetFamily::ZDoom},
-    {.program = "lzdoom", .games = kIdGames, .family = NetFamily::ZDoom},
-    {.program = "zdoom", .games = kIdGames, .family = NetFamily::ZDoom},
-    {.program = "zandronum", .games = kIdGames, .family = NetFamily::None},
-    {.program = "odamex", .games = kDoomGames, .family = NetFamily::None},
-    {.program = "eduke32", .games = kDuke3d, .family = NetFamily::None},
-    {.program = "rednukem", .games = kDuke3d, .family = NetFamily::None},
-    {.program = "nblood", .games = kBlood, .family = NetFamily::None},
-    {.program = "voidsw", .games = kShadowWarrior, .family = NetFamily::None},
-    {.program = "raze", .games = kDuke3d | kBlood | kShadowWarrior, .family = NetFamily::None},
-    {.program = "jfduke3d", .games = kDuke3d, .family = NetFamily::None},
-    {.program = "jfsw", .games = kShadowWarrior, .family = NetFamily::None},
+    {.program = "chocolate-doom",
+     .games = kDoomGames,
+     .family = NetFamily::Chocolate,
+     .loads = kVanilla},
+    {.program = "crispy-doom",
+     .games = kDoomGames,
+     .family = NetFamily::Chocolate,
+     .loads = kLimitRemoving},
+    {.program = "chocolate-heretic",
+     .games = kHeretic,
+     .family = NetFamily::Chocolate,
+     .loads = kVanilla},
+    {.program = "crispy-heretic",
+     .games = kHeretic,
+     .family = NetFamily::Chocolate,
+     .loads = kLimitRemoving},
+    {.program = "chocolate-hexen",
+     .games = kHexen,
+     .family = NetFamily::Chocolate,
+     .loads = kVanilla},
+    {.program = "crispy-hexen",
+     .games = kHexen,
+     .family = NetFamily::Chocolate,
+     .loads = kLimitRemoving},
+    {.program = "prboom-plus",
+     .games = kDoomGames,
+     .family = NetFamily::None,
+     .loads = kMbf21Ports},
+    {.program = "dsda-doom",
+     .games = kIdGames,
+     .family = NetFamily::None,
+     .loads = kMbf21Ports | kNeedsHexenFormat | kNeedsUdmf},
+    {.program = "woof", .games = kDoomGames, .family = NetFamily::None, .loads = kMbf21Ports},
+    {.program = "gzdoom",
+     .games = kIdGames,
+     .family = NetFamily::ZDoom,
+     .loads = kZDoomFamily | kNeedsMbf21},
+    {.program = "lzdoom", .games = kIdGames, .family = NetFamily::ZDoom, .loads = kZDoomFamily},
+    {.program = "zdoom", .games = kIdGames, .family = NetFamily::ZDoom, .loads = kZDoomFamily},
+    {.program = "zandronum", .games = kIdGames, .family = NetFamily::None, .loads = kZDoomFamily},
+    {.program = "odamex", .games = kDoomGames, .family = NetFamily::None, .loads = kBoomPorts},
+    {.program = "eduke32", .games = kDuke3d, .family = NetFamily::None, .loads = kNeedsBuildV8},
+    {.program = "rednukem", .games = kDuke3d, .family = NetFamily::None, .loads = kNeedsBuildV8},
+    {.program = "nblood", .games = kBlood, .family = NetFamily::None, .loads = kVanilla},
+    {.program = "voidsw",
+     .games = kShadowWarrior,
+     .family = NetFamily::None,
+     .loads = kNeedsBuildV8},
+    {.program = "raze",
+     .games = kDuke3d | kBlood | kShadowWarrior,
+     .family = NetFamily::None,
+     .loads = kNeedsBuildV8},
+    {.program = "jfduke3d", .games = kDuke3d, .family = NetFamily::None, .loads = kVanilla},
+    {.program = "jfsw", .games = kShadowWarrior, .family = NetFamily::None, .loads = kVanilla},
 }};
 
 const std::array<DosGame, 7> kDosGames = {{
@@ -99,6 +142,8 @@ const DosGame* dosGameByFileName(const QString& fileName) {
 int engineRank(const EngineKind* engine) {
     return engine ? static_cast<int>(engine - kEngines.data()) : static_cast<int>(kEngines.size());
 }
+
+bool warpsByName(const EngineKind* engine) { return engine && (engine->loads & kNeedsZDoom); }
 
 QString internetFamiliesText() {
     return QStringLiteral(

@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "maps/map_needs.h"
+
 // How a native engine plays over the internet: the Chocolate Doom family hosts with -server
 // and joins with -connect, the ZDoom family with -host and -join. Other engines have ways of
 // their own that the launcher does not drive.
@@ -25,6 +27,9 @@ struct EngineKind {
     const char* program;
     unsigned games;
     NetFamily family;
+    // The maps it loads beyond the original programs': MapNeed bits. The DOS originals load
+    // none of them. An engine that loads ZDoom's lumps also takes "+map NAME" for any map.
+    unsigned loads = 0;
 };
 
 // A DOS game's own program, found in its game folder.
@@ -53,6 +58,9 @@ const DosGame* dosGameByFileName(const QString& fileName);
 
 // The table's place of the engine, for ordering.
 int engineRank(const EngineKind* engine);
+
+// Whether the engine starts any map by its name ("+map SLIME01"), beyond the numbers -warp takes.
+bool warpsByName(const EngineKind* engine);
 
 // What the user is told when an engine's family has no internet play here.
 QString internetFamiliesText();

@@ -3,18 +3,15 @@
 #include <QString>
 #include <array>
 
-class QPushButton;
-class QRadioButton;
-class frmd2fe;
-
 // One of the seven games: its option button, the settings section that holds its profile, its
 // engine family ("duke" for the Build engine), the run button it shows and that button's
-// caption, and whether choosing it also moves the level browser's drive list.
+// caption, and whether choosing it also moves the level browser's drive list. The buttons are
+// named as the window names them (frmd2fe::gameOption and frmd2fe::runButton find them).
 struct GameProfile {
-    QRadioButton* frmd2fe::*option;
+    const char* option;
     const char* section;
     const char* kind;
-    QPushButton* frmd2fe::*runButton;
+    const char* runButton;
     const char* runCaption;
     bool setsDrive;
 };

@@ -1,30 +1,33 @@
 #include "launch/build_launch.h"
 
-#include "app/frmd2fe.h"
 #include "dos/dos_start.h"
 #include "launch/level_check.h"
 #include "launch/one_shot_options.h"
 #include "launch/planned_start.h"
 #include "launch/recent_folders.h"
+#include "launch/run_window.h"
 #include "platform/host.h"
 #include "platform/program_start.h"
+#include "shared/launcher_state.h"
 
-void RunBuildEngine(frmd2fe& form) {
-    LauncherState& s = form.state;
+void RunBuildEngine(const RunSelection& in, LauncherState& s, Host& host, RunWindow& window) {
     if (s.gameexe == "nogame") {
-        form.host.MessageBox("You have not chosen a game.", Buttons::Ok, "Tarvolin");
+        host.MessageBox("You have not chosen a game.", Buttons::Ok, "Tarvolin");
         return;
     }
-    if (!selectedLevelsPresent(form, "MAP")) return;
+    s.counter = in.listed;
+    if (!selectedLevelsPresent(in.levels, "MAP", host)) return;
+    // Maps the chosen engine can't run: asked first, started only on Yes.
+    if (!window.confirmMaps()) return;
     // Joined before anything moves: the line the command-line view showed.
-    const QString commandLine = buildStartLine(form);
-    const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
-    form.minimize();
+    const QString commandLine = buildStartLine(in, s);
+    const QString folderError = enterGameFolder(host, s.gamedrive, s.gamedir);
+    window.minimize();
     // The Build-engine games read no response files: a line too long for DOS is refused.
-    if (startGameProgram(form.host,
+    if (startGameProgram(host,
                          {.commandLine = commandLine, .longTail = LongTail::Refuse, .network = {}},
                          WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s)))
-        rememberLevelFolder(form);
+        rememberLevelFolder(s, in.levels, window);
     // Also after a failed start, so the options are as after any launch.
-    switchOffOneShotOptions(form, Engine::Build);
+    switchOffOneShotOptions(s, Engine::Build, window);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
-class frmd2fe;
+#include "launch/run_selection.h"
+
+class Host;
+class RunWindow;
+struct LauncherState;
 
 // "Run Duke3d" and the like: starts the chosen Build-engine game for one player with the
-// level browser's map files, then switches the one-shot options off. The window stays
+// level list's map files, then switches the one-shot options off. The window stays
 // minimised.
-void RunBuildEngine(frmd2fe& form);
+void RunBuildEngine(const RunSelection& in, LauncherState& state, Host& host, RunWindow& window);

@@ -1,72 +1,52 @@
 #include "launch/doom_launch.h"
 
-#include <QLineEdit>
-
-#include "app/frmd2fe.h"
 #include "dos/dos_start.h"
 #include "engines/data_file_check.h"
-#include "launch/game_program.h"
-#include "launch/launch_lines.h"
 #include "launch/level_check.h"
 #include "launch/one_shot_options.h"
 #include "launch/planned_start.h"
 #include "launch/recent_folders.h"
+#include "launch/run_window.h"
 #include "launch/wad_list.h"
 #include "platform/host.h"
 #include "platform/program_start.h"
-
-DoomLaunch doomChoices(const frmd2fe& form, const QString& wadList) {
-    const LauncherState& s = form.state;
-    const bool nativeEngine = isKnownNativeEngine(gameProgramFile(form.txtexe->text(), s.gamedir));
-    return {.exe = form.txtexe->text(),
-            .iwad = iwadSwitch(s.iwad),
-            .wadList = wadListForProgram(wadList, nativeEngine),
-            .extra = s.extra,
-            .demo = s.demo,
-            .skill = form.txtskill->text(),
-            .nomonsters = s.nomonsters,
-            .fast = s.fast,
-            .respawn = s.respawn,
-            .warp = form.txtwarp->text(),
-            .level = form.txtlevel->text(),
-            .turbo = form.txtturbo->text(),
-            .load = s.load,
-            .sound = s.sound,
-            .episodic = isEpisodicGame(s.nameofgame)};
-}
+#include "shared/launcher_state.h"
 
 namespace {
-void startDoomGame(frmd2fe& form) {
-    LauncherState& s = form.state;
-    FindWads(form);
-    // Load Savegame ticked without a slot: ask once more; no answer starts without one.
+void startDoomGame(const RunSelection& in, LauncherState& s, Host& host, RunWindow& window) {
+    const QString wadList = FindWads(in, s, host, window);
+    // Load Savegame ticked without a slot: ask once more; no answer starts without one. The
+    // line is joined after the answer, which it holds.
     if (s.load == " -loadgame ")
-        s.load = " -loadgame " + form.host.InputBox("Enter the numeric savegame slot (0-5)");
-    const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
-    form.minimize();
+        s.load = " -loadgame " + host.InputBox("Enter the numeric savegame slot (0-5)");
+    const QString folderError = enterGameFolder(host, s.gamedrive, s.gamedir);
+    window.minimize();
     // The WAD list the user was shown, joined as the command-line view joins it. A DOS game
     // gets a response file when its line is too long for DOS; it reads them.
-    if (startGameProgram(form.host,
-                         {.commandLine = doomStartLine(form, form.txtfindwads->text()),
+    if (startGameProgram(host,
+                         {.commandLine = doomStartLine(in, s, wadList),
                           .longTail = LongTail::ResponseFile,
                           .network = {}},
                          WindowStyle::NormalFocus, folderError, readDosboxSettings(s)))
-        rememberLevelFolder(form);
+        rememberLevelFolder(s, in.levels, window);
     // Also after a failed start, so the options are as after any launch.
-    switchOffOneShotOptions(form, Engine::Doom);
+    switchOffOneShotOptions(s, Engine::Doom, window);
 }
 }  // namespace
 
-void RunDoomEngine(frmd2fe& form) {
-    const LauncherState& s = form.state;
-    if (s.gameexe == "nogame" || s.gamedir.isEmpty())
-        form.host.MessageBox("You have not chosen a game.", Buttons::Ok, "Tarvolin");
-    else if (const QString gone = goneDataFileProblem(s.iwad); !gone.isEmpty())
+void RunDoomEngine(const RunSelection& in, LauncherState& s, Host& host, RunWindow& window) {
+    if (s.gameexe == "nogame" || s.gamedir.isEmpty()) {
+        host.MessageBox("You have not chosen a game.", Buttons::Ok, "Tarvolin");
+    } else if (const QString gone = goneDataFileProblem(s.iwad); !gone.isEmpty()) {
         // The engine would stop at once with a message of its own, or quietly pick other data.
-        form.host.MessageBox(gone, Buttons::Ok, "Tarvolin");
-    else if (selectedLevelsPresent(form, "WAD"))
-        startDoomGame(form);
+        host.MessageBox(gone, Buttons::Ok, "Tarvolin");
+    } else {
+        // The level list is walked as the classic loops walk it, leaving the shared counter
+        // at its length.
+        s.counter = in.listed;
+        if (selectedLevelsPresent(in.levels, "WAD", host) && window.confirmMaps())
+            startDoomGame(in, s, host, window);
+    }
     // Shown and active, but a minimised window stays minimised.
-    form.show();
-    form.activateWindow();
+    window.showActive();
 }

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <QString>
+#include "launch/run_selection.h"
 
-#include "launch/launch_lines.h"
-
-class frmd2fe;
-
-// The window's choices for a Doom-engine line (the program from txtexe, the boxes as they
-// stand, the fragments of the state) with the WAD list given.
-DoomLaunch doomChoices(const frmd2fe& form, const QString& wadList);
+class Host;
+class RunWindow;
+struct LauncherState;
 
 // "Run Doom2" and the like: starts the chosen Doom-engine game for one player with the level
-// browser's WAD files and the options set, then switches the one-shot options off.
-void RunDoomEngine(frmd2fe& form);
+// list's WAD files and the options set, then switches the one-shot options off.
+void RunDoomEngine(const RunSelection& in, LauncherState& state, Host& host, RunWindow& window);

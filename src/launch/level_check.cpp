@@ -2,8 +2,6 @@
 
 #include <QDir>
 
-#include "app/frmd2fe.h"
-#include "launch/level_browser.h"
 #include "platform/host.h"
 #include "platform/path_text.h"
 
@@ -16,10 +14,10 @@ QString missingLevel(const LevelSelection& levels, const QString& kind, QChar se
     return {};
 }
 
-bool selectedLevelsPresent(frmd2fe& form, const QString& kind) {
-    const QString missing = missingLevel(selectedLevels(form), kind, QDir::separator());
+bool selectedLevelsPresent(const LevelSelection& levels, const QString& kind, Host& host) {
+    const QString missing = missingLevel(levels, kind, QDir::separator());
     if (missing.isEmpty()) return true;
-    form.host.MessageBox(
+    host.MessageBox(
         QStringLiteral("The level file %1 can not be found: it was moved or deleted after the "
                        "list was read. Nothing was started. \"Refresh Wad List\" in the Options "
                        "menu shows the folder as it is now.")

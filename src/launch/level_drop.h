@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class frmd2fe;
-
 // What the level browser does with paths dropped on the window or typed into "Go to
 // Folder...": level files of the chosen game's kind are shown in their folder and selected,
 // a folder is shown, a text file opens in the viewer, anything else is refused by name.
@@ -22,10 +20,3 @@ QStringList levelSuffixes(const QString& nameofgame, const QString& gametype);
 // Sorts the paths (files and folders as they are on disk) into a plan. Level files go to the
 // folder of the first of them; those elsewhere are refused, as is a second folder.
 DropPlan planDrop(const QStringList& paths, const QStringList& suffixes);
-
-// Carries the plan out; anything refused is told in one message naming it.
-void openDroppedPaths(frmd2fe& form, const QStringList& paths);
-
-// A path typed by the user: "~" is the home folder, a relative path counts from the folder
-// shown, outer quotes go; a path that is not there is told.
-void goToTypedPath(frmd2fe& form, const QString& typed);

@@ -1,32 +1,29 @@
 #include "launch/one_shot_options.h"
 
-#include <QCheckBox>
-
-#include "app/frmd2fe.h"
-#include "launch/level_browser.h"
+#include "launch/run_window.h"
+#include "shared/launcher_state.h"
 
 // Clearing a box runs its own action (which empties the same fragment); the order is the
 // classic one, so those actions see the state they always saw.
-void switchOffOneShotOptions(frmd2fe& form, Engine engine) {
-    LauncherState& s = form.state;
+void switchOffOneShotOptions(LauncherState& s, Engine engine, RunWindow& window) {
     s.wad.clear();
-    mnurefresh_Click(form);
+    window.refreshLevelList();
     s.extra.clear();
-    form.chkextraparm->setChecked(false);
-    form.chkrdemo->setChecked(false);
-    form.chkpdemo->setChecked(false);
+    window.untick(OneShotBox::chkextraparm);
+    window.untick(OneShotBox::chkrdemo);
+    window.untick(OneShotBox::chkpdemo);
     s.demo.clear();
     s.nomonsters.clear();
-    form.chknomonsters->setChecked(false);
+    window.untick(OneShotBox::chknomonsters);
     s.fast.clear();
-    form.chkfast->setChecked(false);
+    window.untick(OneShotBox::chkfast);
     s.respawn.clear();
-    form.chkrespawn->setChecked(false);
+    window.untick(OneShotBox::chkrespawn);
     s.load.clear();
-    form.chkload->setChecked(false);
+    window.untick(OneShotBox::chkload);
     if (engine != Engine::Build) return;
-    form.chkusegrp->setChecked(false);
+    window.untick(OneShotBox::chkusegrp);
     s.exgrp.clear();
-    form.chkusecon->setChecked(false);
+    window.untick(OneShotBox::chkusecon);
     s.excon.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-class frmd2fe;
+class RunWindow;
+struct LauncherState;
 
 enum class Engine { Doom, Build };
 
@@ -8,4 +9,4 @@ enum class Engine { Doom, Build };
 // WAD list is emptied, the level list read again, and extra parameters, demos, no monsters,
 // fast monsters, respawn and savegame emptied with their boxes cleared; a Build-engine launch
 // also drops its external GRP and CON. Sound and the option boxes stay.
-void switchOffOneShotOptions(frmd2fe& form, Engine engine);
+void switchOffOneShotOptions(LauncherState& state, Engine engine, RunWindow& window);

@@ -1,8 +1,8 @@
 #include "launch/recent_folders.h"
 
-#include "app/frmd2fe.h"
-#include "launch/level_browser.h"
+#include "launch/run_window.h"
 #include "settings/settings_file.h"
+#include "shared/launcher_state.h"
 
 namespace {
 // Folders name the same place when their texts match; Windows ignores case.
@@ -44,9 +44,7 @@ QStringList recentFolders(LauncherState& state, const QString& game) {
     return list;
 }
 
-void rememberLevelFolder(frmd2fe& form) {
-    LauncherState& s = form.state;
-    const LevelSelection levels = levelChoice(form);
+void rememberLevelFolder(LauncherState& s, const LevelSelection& levels, RunWindow& window) {
     if (s.nameofgame.isEmpty() || levels.names.isEmpty() || !storableFolder(levels.folder)) return;
     const QStringList old = recentFolders(s, s.nameofgame);
     const QStringList now = withFolderFirst(old, levels.folder);
@@ -55,5 +53,5 @@ void rememberLevelFolder(frmd2fe& form) {
     for (int i = 0; i < now.size(); ++i)
         if (i >= old.size() || old[i] != now[i])
             if (!WriteSetting(s.inifile, s.nameofgame, recentKey(i), now[i])) break;
-    refreshRecentMenu(form);
+    window.recentFoldersChanged();
 }

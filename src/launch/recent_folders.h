@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-class frmd2fe;
+#include "launch/launch_lines.h"
+
+class RunWindow;
 struct LauncherState;
 
 // The level folders each game was last run from, newest first, kept in the game's section of
@@ -22,11 +24,4 @@ QStringList recentFolders(LauncherState& state, const QString& game);
 
 // After a run that started: the level browser's folder goes first in the chosen game's list
 // when a level of it was selected. Only keys whose value changes are written.
-void rememberLevelFolder(frmd2fe& form);
-
-// Lists the chosen game's folders in the "Recent Folders" menu again.
-void refreshRecentMenu(frmd2fe& form);
-
-// The "Recent Folders" menu (on the File and the Options menus) and "Go to Folder..."
-// (Ctrl+L) of the level browser.
-// wireRecentFolders (app/wiring.h) adds them.
+void rememberLevelFolder(LauncherState& state, const LevelSelection& levels, RunWindow& window);

@@ -1,27 +1,23 @@
 #include "launch/response_file.h"
 
 #include <QDir>
-#include <QLineEdit>
-#include <QPushButton>
 
-#include "app/frmd2fe.h"
 #include "dos/dos_start.h"
-#include "launch/doom_launch.h"
 #include "launch/launch_lines.h"
 #include "launch/level_check.h"
 #include "launch/planned_start.h"
 #include "launch/wad_list.h"
-#include "platform/file_list.h"
 #include "platform/host.h"
 #include "platform/path_text.h"
 #include "platform/program_start.h"
 #include "platform/whole_file.h"
+#include "shared/launcher_state.h"
 
 namespace {
 bool gameChosen(const LauncherState& s) { return s.gameexe != "nogame" && !s.gamedir.isEmpty(); }
 
-void tellNoGame(frmd2fe& form) {
-    form.host.MessageBox("You have not chosen a game.", Buttons::Ok, "Tarvolin");
+void tellNoGame(Host& host) {
+    host.MessageBox("You have not chosen a game.", Buttons::Ok, "Tarvolin");
 }
 
 // The whole file or nothing: the line goes to a temporary file that replaces the old one
@@ -37,39 +33,36 @@ bool writeLine(const QString& path, const QString& line, QString* reason) {
 
 }  // namespace
 
-void SaveResponseFile(frmd2fe& form) {
-    LauncherState& s = form.state;
+void SaveResponseFile(const RunSelection& in, const QString& fileName, LauncherState& s, Host& host,
+                      RunWindow& window) {
     // Without a game there is no folder to write to: the file would land in the root.
     if (!gameChosen(s)) {
-        tellNoGame(form);
+        tellNoGame(host);
         return;
     }
-    if (!selectedLevelsPresent(form, "WAD")) return;
-    FindWads(form);
-    const QString path = s.gamedir + QDir::separator() + form.txtresname->text();
+    s.counter = in.listed;
+    if (!selectedLevelsPresent(in.levels, "WAD", host)) return;
+    FindWads(in, s, host, window);
+    const QString path = s.gamedir + QDir::separator() + fileName;
     QString reason;
-    // The savegame switch goes in as it stands: no slot is asked for here.
-    if (!writeLine(path, doomArguments(doomChoices(form, s.wad)), &reason))
-        form.host.MessageBox(
+    // The savegame switch goes in as it stands: no slot is asked for here. The file gets the
+    // state's own list, not the box's copy of it.
+    if (!writeLine(path, doomArguments(doomChoices(in.boxes, s, s.wad)), &reason))
+        host.MessageBox(
             QStringLiteral("The response file %1 can not be written: %2").arg(path, reason),
             Buttons::Ok, "Tarvolin");
     s.wad.clear();
 }
 
-void RunResponseFile(frmd2fe& form) {
-    LauncherState& s = form.state;
+void RunResponseFile(const QString& exe, const QString& fileName, LauncherState& s, Host& host) {
     if (!gameChosen(s)) {
-        tellNoGame(form);
+        tellNoGame(host);
         return;
     }
-    const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
-    startGameProgram(form.host,
-                     {.commandLine = responseStartLine(form, form.fileresponse->fileName()),
+    const QString folderError = enterGameFolder(host, s.gamedrive, s.gamedir);
+    startGameProgram(host,
+                     {.commandLine = responseRunLine(exe, s.gamedir, fileName),
                       .longTail = LongTail::ResponseFile,
                       .network = {}},
                      WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s));
-}
-
-void txtresname_Change(frmd2fe& form) {
-    form.btnsaveresponse->setText(responseButtonCaption(form.txtresname->text()));
 }

@@ -1,13 +1,18 @@
 #pragma once
 
-class frmd2fe;
+#include <QString>
 
-// Writes the current choices, in the Doom-engine form, as one line into the file named by
-// txtresname in the game's folder. Only the WAD list is emptied afterwards.
-void SaveResponseFile(frmd2fe& form);
+#include "launch/run_selection.h"
 
-// Starts the chosen game with "@" and the response file last double-clicked in fileresponse.
-void RunResponseFile(frmd2fe& form);
+class Host;
+class RunWindow;
+struct LauncherState;
 
-// The save button is captioned after the name typed.
-void txtresname_Change(frmd2fe& form);
+// Writes the current choices, in the Doom-engine form, as one line into the file of the name
+// given (txtresname) in the game's folder. Only the WAD list is emptied afterwards.
+void SaveResponseFile(const RunSelection& in, const QString& fileName, LauncherState& state,
+                      Host& host, RunWindow& window);
+
+// Starts the chosen game (the program exe, as txtexe holds it) with "@" and the response file
+// last double-clicked in fileresponse.
+void RunResponseFile(const QString& exe, const QString& fileName, LauncherState& state, Host& host);

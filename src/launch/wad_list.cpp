@@ -1,11 +1,10 @@
 #include "launch/wad_list.h"
 
-#include <QLineEdit>
-
-#include "app/frmd2fe.h"
 #include "launch/planned_start.h"
+#include "launch/run_window.h"
 #include "platform/host.h"
 #include "settings/settings_file.h"
+#include "shared/launcher_state.h"
 
 namespace {
 const QString kSection = QStringLiteral("Options");
@@ -22,9 +21,12 @@ bool keepWadListShown(LauncherState& state, bool shown, QString* reason) {
                         shown ? QStringLiteral("1") : QStringLiteral("0"), reason);
 }
 
-void FindWads(frmd2fe& form) {
-    LauncherState& s = form.state;
-    s.wad = plannedWadList(form);
-    form.txtfindwads->setText(s.wad);
-    if (wadListShownBeforeRun(s)) form.host.MessageBox(form.txtfindwads->text(), Buttons::Ok);
+QString FindWads(const RunSelection& in, LauncherState& s, Host& host, RunWindow& window) {
+    s.wad = plannedWadList(in, s);
+    // The list goes through its box and is read back from there: the box is what the user is
+    // shown and what the Doom-engine run starts, so a list the box can not hold whole is the
+    // same cut list in both places.
+    const QString held = window.holdWadList(s.wad);
+    if (wadListShownBeforeRun(s)) host.MessageBox(held, Buttons::Ok);
+    return held;
 }

@@ -2,7 +2,10 @@
 
 #include <QString>
 
-class frmd2fe;
+#include "launch/run_selection.h"
+
+class Host;
+class RunWindow;
 struct LauncherState;
 
 // The Options menu's "Show the WAD List Before a Run", kept in the settings file: shown unless
@@ -12,7 +15,8 @@ bool wadListShownBeforeRun(LauncherState& state);
 // file could not be written.
 bool keepWadListShown(LauncherState& state, bool shown, QString* reason);
 
-// Builds the WAD list of the level browser's choice into the state's wad and the hidden
-// txtfindwads, and shows it to the user unless the Options menu says not to. The click action of
-// the hidden btnfindwads, run by the Doom-engine launch and the response-file save.
-void FindWads(frmd2fe& form);
+// Builds the WAD list of the level list's choice into the state's wad and the hidden
+// txtfindwads, and shows it to the user unless the Options menu says not to. The click action
+// of the hidden btnfindwads, run by the Doom-engine launch and the response-file save. Returns
+// the list as txtfindwads holds it.
+QString FindWads(const RunSelection& in, LauncherState& state, Host& host, RunWindow& window);

@@ -1,33 +1,31 @@
 #include "multiplayer/internet_launch.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <optional>
 
-#include "app/frmd2fe.h"
 #include "dos/program_kind.h"
 #include "engines/engine_table.h"
 #include "engines/internet_switches.h"
-#include "launch/doom_launch.h"
 #include "launch/game_program.h"
 #include "launch/launch_lines.h"
-#include "launch/level_browser.h"
 #include "launch/one_shot_options.h"
+#include "launch/planned_start.h"
+#include "launch/run_window.h"
 #include "multiplayer/network_endpoint.h"
+#include "multiplayer/network_launch.h"
 #include "platform/host.h"
 #include "platform/program_start.h"
+#include "shared/launcher_state.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Tarvolin");
 
-void tell(frmd2fe& form, const QString& text) { form.host.MessageBox(text, Buttons::Ok, kTitle); }
-
 // The family of the game's engine; nothing, and in *problem what to tell the user, when it is
 // none that the launcher can start internet games with.
-std::optional<NetFamily> internetFamily(const frmd2fe& form, QString* problem) {
-    const QString program = gameProgramFile(form.txtexe->text(), form.state.gamedir);
+std::optional<NetFamily> internetFamily(const QString& exe, const QString& gamedir,
+                                        QString* problem) {
+    const QString program = gameProgramFile(exe, gamedir);
     const QString shown = QDir::toNativeSeparators(program);
     if (isDosKind(readProgramKind(program))) {
         *problem = QStringLiteral(
@@ -47,21 +45,20 @@ std::optional<NetFamily> internetFamily(const frmd2fe& form, QString* problem) {
     return engine->family;
 }
 
-std::optional<InternetGame> internetGame(const frmd2fe& form, NetFamily family, QString* problem) {
+std::optional<InternetGame> internetGame(const NetworkRun& in, const QString& gamedir,
+                                         NetFamily family, QString* problem) {
     const std::optional<NetworkEndpoint> endpoint =
-        parseNetworkEndpoint(form.txtaddress->text(), form.txtport->text(), problem);
+        parseNetworkEndpoint(in.endpoint.address, in.endpoint.port, problem);
     if (!endpoint) return std::nullopt;
     if (endpoint->host.contains(u':') && !joinsIpv6(family)) {
-        *problem =
-            QStringLiteral(
-                "%1 reaches IPv4 hosts only, not the IPv6 address \"%2\". Give the "
-                "host's IPv4 address or its name.")
-                .arg(QFileInfo(gameProgramFile(form.txtexe->text(), form.state.gamedir)).fileName(),
-                     endpoint->host);
+        *problem = QStringLiteral(
+                       "%1 reaches IPv4 hosts only, not the IPv6 address \"%2\". Give the "
+                       "host's IPv4 address or its name.")
+                       .arg(QFileInfo(gameProgramFile(in.selection.boxes.exe, gamedir)).fileName(),
+                            endpoint->host);
         return std::nullopt;
     }
-    InternetGame game{endpoint->host, endpoint->port, form.cbonodes->currentText(),
-                      form.cboplaytype->currentText()};
+    InternetGame game{endpoint->host, endpoint->port, in.profile.nodes, in.profile.playtype};
     if (endpoint->hosting() && !isPlayerCount(game.players)) {
         *problem = QStringLiteral(
             "To host an internet game, choose the number of players, 2 to 8, in Nodes.");
@@ -70,23 +67,41 @@ std::optional<InternetGame> internetGame(const frmd2fe& form, NetFamily family, 
     return game;
 }
 
+struct InternetPlan {
+    NetFamily family;
+    InternetGame game;
+};
+
+// What the game is started as, or nothing with the reason in *problem.
+std::optional<InternetPlan> internetPlan(const NetworkRun& in, const LauncherState& s,
+                                         QString* problem) {
+    const std::optional<NetFamily> family =
+        internetFamily(in.selection.boxes.exe, s.gamedir, problem);
+    if (!family) return std::nullopt;
+    const std::optional<InternetGame> game = internetGame(in, s.gamedir, *family, problem);
+    if (!game) return std::nullopt;
+    return InternetPlan{*family, *game};
+}
+
 // The engine's line: the one-player line with the family's switches in front of the extra
 // parameters.
-QString internetLine(const frmd2fe& form, NetFamily family, const InternetGame& game) {
-    const QString levels = wadList(levelChoice(form), form.txtextrawads->text(), QDir::separator());
-    DoomLaunch launch = doomChoices(form, levels);
-    launch.extra = internetSwitches(family, game) + launch.extra;
+QString internetLine(const RunSelection& in, const LauncherState& s, const InternetPlan& plan) {
+    const QString levels = wadList(in.levels, in.extraWads, QDir::separator());
+    DoomLaunch launch = doomChoices(in.boxes, s, levels);
+    launch.extra = internetSwitches(plan.family, plan.game) + launch.extra;
     return doomCommandLine(launch);
 }
 
-void startInternetGame(frmd2fe& form, NetFamily family, const InternetGame& game) {
-    LauncherState& s = form.state;
+void startInternetGame(const RunSelection& in, LauncherState& s, Host& host, RunWindow& window,
+                       const InternetPlan& plan) {
+    s.counter = in.listed;
+    // The line is joined after the slot is asked for: it holds the answer.
     if (s.load == " -loadgame ")
-        s.load = " -loadgame " + form.host.InputBox("Enter the numeric savegame slot (0-5)");
-    const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
-    form.minimize();
-    startGame(form.host, internetLine(form, family, game), WindowStyle::NormalFocus, folderError);
-    switchOffOneShotOptions(form, Engine::Doom);
+        s.load = " -loadgame " + host.InputBox("Enter the numeric savegame slot (0-5)");
+    const QString folderError = enterGameFolder(host, s.gamedrive, s.gamedir);
+    window.minimize();
+    startGame(host, internetLine(in, s, plan), WindowStyle::NormalFocus, folderError);
+    switchOffOneShotOptions(s, Engine::Doom, window);
 }
 }  // namespace
 
@@ -94,31 +109,24 @@ bool isInternetConnection(const QString& connection) {
     return connection.startsWith(QLatin1String("Internet"), Qt::CaseSensitive);
 }
 
-void runInternetGame(frmd2fe& form) {
-    const LauncherState& s = form.state;
+void runInternetGame(const NetworkRun& in, LauncherState& s, Host& host, RunWindow& window) {
     if (s.gameexe == "nogame" || s.gamedir.isEmpty()) {
-        tell(form, QStringLiteral("You have not chosen a game."));
+        host.MessageBox(QStringLiteral("You have not chosen a game."), Buttons::Ok, kTitle);
         return;
     }
     QString problem;
-    const std::optional<NetFamily> family = internetFamily(form, &problem);
-    const std::optional<InternetGame> game =
-        family ? internetGame(form, *family, &problem) : std::optional<InternetGame>();
-    if (!game) {
-        tell(form, problem);
+    const std::optional<InternetPlan> plan = internetPlan(in, s, &problem);
+    if (!plan) {
+        host.MessageBox(problem, Buttons::Ok, kTitle);
         return;
     }
-    startInternetGame(form, *family, *game);
-    form.show();
-    form.activateWindow();
+    startInternetGame(in.selection, s, host, window, *plan);
+    window.showActive();
 }
 
-QString plannedInternetLine(const frmd2fe& form) {
-    const LauncherState& s = form.state;
+QString plannedInternetLine(const NetworkRun& in, const LauncherState& s) {
     if (s.gameexe == "nogame" || s.gamedir.isEmpty()) return {};
     QString problem;
-    const std::optional<NetFamily> family = internetFamily(form, &problem);
-    const std::optional<InternetGame> game =
-        family ? internetGame(form, *family, &problem) : std::optional<InternetGame>();
-    return game ? internetLine(form, *family, *game) : QString();
+    const std::optional<InternetPlan> plan = internetPlan(in, s, &problem);
+    return plan ? internetLine(in.selection, s, *plan) : QString();
 }

@@ -2,7 +2,10 @@
 
 #include <QString>
 
-class frmd2fe;
+class Host;
+class RunWindow;
+struct LauncherState;
+struct NetworkRun;
 
 // "Internet" in the Connection box: a native engine hosts or joins by itself, without the DOS
 // network tools. The Address box empty means this computer hosts.
@@ -16,7 +19,7 @@ inline const QString kInternetBuildGames = QStringLiteral(
 // The Doom-engine game's engine hosts or joins an internet game with its family's switches,
 // the player count, the play type and the level options. An engine of no known family, or a
 // DOS program, is refused with a message that says what is supported.
-void runInternetGame(frmd2fe& form);
+void runInternetGame(const NetworkRun& in, LauncherState& state, Host& host, RunWindow& window);
 
 // The line runInternetGame would start now, or the empty text where it would refuse.
-QString plannedInternetLine(const frmd2fe& form);
+QString plannedInternetLine(const NetworkRun& in, const LauncherState& state);

@@ -1,10 +1,10 @@
 #include "multiplayer/network_endpoint.h"
 
-#include <QLineEdit>
+#include <QList>
 #include <algorithm>
 
-#include "app/frmd2fe.h"
 #include "settings/settings_file.h"
+#include "shared/launcher_state.h"
 
 namespace {
 const QString kSection = QStringLiteral("Network");
@@ -126,20 +126,17 @@ std::optional<NetworkEndpoint> parseNetworkEndpoint(const QString& address, cons
     return NetworkEndpoint{*host, value};
 }
 
-void loadNetworkEndpoint(frmd2fe& form) {
-    LauncherState& s = form.state;
-    form.txtaddress->setText(ReadSetting(s, kSection, QStringLiteral("Address"), QString()));
-    form.txtport->setText(
-        ReadSetting(s, kSection, QStringLiteral("Port"), QString::number(kDefaultNetworkPort)));
+EndpointTexts storedEndpoint(LauncherState& s) {
+    return {.address = ReadSetting(s, kSection, QStringLiteral("Address"), QString()),
+            .port = ReadSetting(s, kSection, QStringLiteral("Port"),
+                                QString::number(kDefaultNetworkPort))};
 }
 
-bool saveNetworkEndpoint(frmd2fe& form, QString* reason) {
-    LauncherState& s = form.state;
+bool saveEndpoint(LauncherState& s, const EndpointTexts& texts, QString* reason) {
     // Only what the user changed is written: a settings file that never had the section keeps
     // not having it.
-    const std::pair<QString, QString> boxes[] = {
-        {QStringLiteral("Address"), form.txtaddress->text()},
-        {QStringLiteral("Port"), form.txtport->text()}};
+    const std::pair<QString, QString> boxes[] = {{QStringLiteral("Address"), texts.address},
+                                                 {QStringLiteral("Port"), texts.port}};
     const QString defaults[] = {QString(), QString::number(kDefaultNetworkPort)};
     for (int i = 0; i < 2; ++i) {
         const auto& [key, value] = boxes[i];

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-class frmd2fe;
+struct LauncherState;
 
 // Where a network game meets: the "Address:" box (empty when this computer hosts, otherwise the
 // host to join) and the "Port:" box. Only the games started through DOSBox and the native
@@ -12,6 +12,12 @@ struct NetworkEndpoint {
     QString host;
     int port = 0;
     bool hosting() const { return host.isEmpty(); }
+};
+
+// The "Address:" and "Port:" boxes as the user typed them.
+struct EndpointTexts {
+    QString address;
+    QString port;
 };
 
 // A port no player needs the administrator's rights for.
@@ -23,5 +29,5 @@ std::optional<NetworkEndpoint> parseNetworkEndpoint(const QString& address, cons
                                                     QString* error);
 
 // The boxes are kept in the settings file's own section, which older copies ignore.
-void loadNetworkEndpoint(frmd2fe& form);
-bool saveNetworkEndpoint(frmd2fe& form, QString* reason);
+EndpointTexts storedEndpoint(LauncherState& state);
+bool saveEndpoint(LauncherState& state, const EndpointTexts& texts, QString* reason);

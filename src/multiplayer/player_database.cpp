@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/launcher_state.h"
 #include "multiplayer/player_record.h"
 #include "platform/link_target.h"
+#include "shared/launcher_state.h"
 
 QString playerDatabasePath(const LauncherState& state) {
     // The folder as the settings file's path holds it: a root keeps its separator, so the join

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "app/frmd2fe.h"
 #include "platform/host.h"
 #include "platform/legacy_store.h"
 
@@ -40,8 +39,4 @@ void clearLegacySettings(Host& host, LegacyStore& store) {
         host.MessageBox("These old settings could not be removed:\n" + refused.join('\n'),
                         Buttons::Ok, "Tarvolin");
     host.MessageBox("Done.", Buttons::Ok, "Tarvolin");
-}
-
-void btnclearsettings_Click(frmd2fe& form) {
-    clearLegacySettings(form.host, form.host.legacyStore());
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-class frmd2fe;
 class Host;
 class LegacyStore;
 
 // "Clear Settings": after asking, removes what versions 1.0 to 3.0 left in the per-user
 // store. The settings file is not touched.
-void btnclearsettings_Click(frmd2fe& form);
 void clearLegacySettings(Host& host, LegacyStore& store);

@@ -1,7 +1,7 @@
 #include "settings/settings_file.h"
 
-#include "app/launcher_state.h"
 #include "settings/profile_file.h"
+#include "shared/launcher_state.h"
 
 namespace {
 

@@ -128,3 +128,7 @@ bool loadViewerText(const QString& path, QString* text, QString* reason) {
     *text = viewerText(bytes, cut);
     return true;
 }
+
+QString viewerPath(const QString& folder, const QString& fileName, QChar separator) {
+    return folder.endsWith(separator) ? folder + fileName : folder + separator + fileName;
+}

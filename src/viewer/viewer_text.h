@@ -22,3 +22,7 @@ QString viewerText(const QByteArray& bytes, bool cut);
 // The text of the file at path, ready for the viewer; false with the reason when it can not
 // be read.
 bool loadViewerText(const QString& path, QString* text, QString* reason);
+
+// The full path of a file of a listed folder: the folder, a separator unless it already ends
+// in one, the name.
+QString viewerPath(const QString& folder, const QString& fileName, QChar separator);

@@ -15,9 +15,9 @@
 #include <QThread>
 #include <optional>
 
+#include "app/found_list_view.h"
 #include "engines/discovery.h"
 #include "engines/found_list.h"
-#include "engines/found_list_view.h"
 #include "platform/dir_list.h"
 #include "platform/file_list.h"
 #include "support/form_fixture.h"

@@ -37,3 +37,37 @@ TEST(EngineTableTest, DosGamesAndSections) {
 }
 
 }  // namespace
+
+namespace {
+
+// What an engine loads rises along its family, and only the ZDoom family warps by name.
+TEST(EngineTableTest, WhatEachEngineLoads) {
+    const struct {
+        const char* program;
+        unsigned loads;
+        bool byName;
+    } cases[] = {
+        {"chocolate-doom", 0, false},
+        {"crispy-doom", kNeedsLimitRemoving, false},
+        {"woof", kNeedsLimitRemoving | kNeedsBoom | kNeedsMbf21, false},
+        {"dsda-doom",
+         kNeedsLimitRemoving | kNeedsBoom | kNeedsMbf21 | kNeedsHexenFormat | kNeedsUdmf, false},
+        {"gzdoom",
+         kNeedsLimitRemoving | kNeedsBoom | kNeedsMbf21 | kNeedsHexenFormat | kNeedsUdmf |
+             kNeedsZDoom,
+         true},
+        {"zandronum",
+         kNeedsLimitRemoving | kNeedsBoom | kNeedsHexenFormat | kNeedsUdmf | kNeedsZDoom, true},
+        {"eduke32", kNeedsBuildV8, false},
+        {"jfduke3d", 0, false},
+    };
+    for (const auto& c : cases) {
+        const EngineKind* e = engineByFileName(c.program);
+        ASSERT_NE(e, nullptr) << c.program;
+        EXPECT_EQ(e->loads, c.loads) << c.program;
+        EXPECT_EQ(warpsByName(e), c.byName) << c.program;
+    }
+    EXPECT_FALSE(warpsByName(nullptr));
+}
+
+}  // namespace

@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "engines/found_list_view.h"
+#include "app/found_list_view.h"
 #include "engines/wad_fixture.h"
 #include "launch/launch_fixture.h"
 #include "platform/dir_list.h"

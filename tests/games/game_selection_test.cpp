@@ -54,9 +54,9 @@ TEST_F(GameSelectionTest, EachGameLoadsItsProfileAndFitsTheWindow) {
     for (const GameProfile& g : kGames) {
         SCOPED_TRACE(g.section);
         f.Drive1->setCurrentIndex(0);
-        (f.*g.option)->click();
-        EXPECT_TRUE((f.*g.option)->isChecked());
-        EXPECT_EQ(f.gameButtons->checkedButton(), f.*g.option);
+        f.gameOption(g)->click();
+        EXPECT_TRUE(f.gameOption(g)->isChecked());
+        EXPECT_EQ(f.gameButtons->checkedButton(), f.gameOption(g));
         EXPECT_EQ(f.state.nameofgame, g.section);
         EXPECT_EQ(f.state.gametype, g.kind);
         EXPECT_EQ(f.state.gameexe, gameFolder(g) + "/" + g.section + ".exe");
@@ -67,7 +67,7 @@ TEST_F(GameSelectionTest, EachGameLoadsItsProfileAndFitsTheWindow) {
         EXPECT_EQ(f.Dir1->path(), levelFolder(g));
         // Only Doom2 and Hexen move the drive list to the game's drive.
         EXPECT_EQ(f.Drive1->drive(), g.setsDrive ? drive : firstDrive);
-        QPushButton* shown = f.*g.runButton;
+        QPushButton* shown = f.runButton(g);
         EXPECT_FALSE(shown->isHidden());
         EXPECT_EQ(shown->text(), g.runCaption);
         EXPECT_TRUE(otherRunButton(f, shown)->isHidden());
@@ -143,7 +143,7 @@ TEST_F(GameSelectionTest, NoLeavesNoGameChosenAndTheWindowAsItWas) {
     f.optblood->click();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(f.gameButtons->checkedButton(), nullptr);
-    for (const GameProfile& g : kGames) EXPECT_FALSE((f.*g.option)->isChecked()) << g.section;
+    for (const GameProfile& g : kGames) EXPECT_FALSE(f.gameOption(g)->isChecked()) << g.section;
     EXPECT_EQ(f.SSTab1->currentIndex(), 0);
     EXPECT_EQ(f.state.nameofgame, "blood");
     EXPECT_EQ(f.state.gametype, "duke");

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <functional>
 
+#include "app/level_browser.h"
 #include "launch/launch_fixture.h"
 #include "platform/command_line.h"
 #include "support/accessible_tree.h"
@@ -198,6 +199,46 @@ TEST_F(CommandLineRowTest, BehindTheRunsMessagesTheLineIsTheOneBeingStarted) {
     EXPECT_TRUE(host.messages[1].text.contains(before)) << host.messages[1].text.toStdString();
 }
 
+// The view waits while a run unticks its boxes and reads the list again, and then shows the
+// line the next run would start: after a press of the run button (which the view follows as
+// it follows every button) and after a double click in the level list (which it does not).
+TEST_F(CommandLineRowTest, AfterARunTheLineIsTheOneTheNextRunStarts) {
+    struct Case {
+        const char* game;
+        bool doubleClick;
+    };
+    for (const Case& c : {Case{"doom2", false}, Case{"doom2", true}, Case{"duke3d", false}}) {
+        SCOPED_TRACE(std::string(c.game) + (c.doubleClick ? " double click" : " button"));
+        TearDown();
+        host.starts.clear();
+        frmd2fe& f = chooseGame(c.game, {"e1.wad", "e1.map"});
+        const QString level = QString(c.game) == "duke3d" ? "e1.map" : "e1.wad";
+        selectLevels({level});
+        tickBox(f, "Respawn");
+        tickBox(f, "Nomonsters");
+        const QString before = shownLine(f);
+        QPushButton* button = f.state.gametype.isEmpty() ? f.btnrun : f.btnrunbuild;
+        const auto start = [&] {
+            if (c.doubleClick)
+                File1_DblClick(f);
+            else
+                button->click();
+        };
+
+        start();
+        const QString after = shownLine(f);
+        button->click();
+
+        ASSERT_EQ(host.starts.size(), 2u);
+        EXPECT_EQ(host.starts[0].commandLine, before);
+        EXPECT_EQ(host.starts[1].commandLine, after);
+        if (f.state.gametype.isEmpty()) {
+            EXPECT_TRUE(before.contains(" -nomonsters -respawn")) << before.toStdString();
+            EXPECT_FALSE(after.contains(" -nomonsters")) << after.toStdString();
+        }
+    }
+}
+
 // On the Multiplayer tab the line is the one its button starts for the chosen game.
 TEST_F(CommandLineRowTest, OnTheMultiplayerTabTheLineIsTheNetworkRuns) {
     struct Case {
@@ -242,7 +283,7 @@ TEST_F(CommandLineRowTest, OnTheMultiplayerTabTheLineIsTheNetworkRuns) {
         EXPECT_EQ(shownLine(f), onePlayer);
         f.SSTab1->setCurrentIndex(frmd2fe::kMultiplayerTab);
 
-        (gameBySection(c.game)->option == &frmd2fe::optduke ? f.btnbuildmulti : f.btnplay)->click();
+        (QString(c.game) == "duke3d" ? f.btnbuildmulti : f.btnplay)->click();
         ASSERT_EQ(host.starts.size(), 1u);
         EXPECT_EQ(shown, host.starts[0].commandLine);
     }

@@ -36,7 +36,7 @@ class LaunchFormTest : public FormTest {
                      .arg(section, exe, gameDir, gameDir.left(3), levels)
                      .toUtf8());
         frmd2fe& f = load();
-        (f.*gameBySection(section)->option)->click();
+        f.gameOption(*gameBySection(section))->click();
         host.calls.clear();
         host.messages.clear();
         return f;

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "app/level_browser.h"
 #include "launch/launch_fixture.h"
-#include "launch/level_browser.h"
 
 namespace {
 

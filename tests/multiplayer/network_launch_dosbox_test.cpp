@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "app/frmd2fe.h"
+#include "app/level_browser.h"
 #include "dos/dosbox_fixture.h"
 #include "dos/port_wait.h"
-#include "launch/level_browser.h"
 #include "platform/file_list.h"
 #include "platform/local_host.h"
 

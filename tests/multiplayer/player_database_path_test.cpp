@@ -2,8 +2,8 @@
 
 #include <QDir>
 
-#include "app/launcher_state.h"
 #include "multiplayer/player_database.h"
+#include "shared/launcher_state.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <ostream>
 #include <string>
 
-#include "app/launcher_state.h"
 #include "settings/profile_file.h"
 #include "settings/settings_file.h"
+#include "shared/launcher_state.h"
 #include "support/file_bytes.h"
 
 namespace {

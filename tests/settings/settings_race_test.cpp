@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "app/launcher_state.h"
 #include "settings/settings_file.h"
+#include "shared/launcher_state.h"
 #include "support/file_bytes.h"
 #include "support/racing_writers.h"
 

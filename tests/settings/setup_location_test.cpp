@@ -4,10 +4,10 @@
 #include <QTabWidget>
 #include <functional>
 
+#include "app/game_location_setup.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
 #include "platform/file_list.h"
-#include "settings/game_location_setup.h"
 #include "settings/settings_file.h"
 #include "support/form_fixture.h"
 

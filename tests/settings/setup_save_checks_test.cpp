@@ -13,8 +13,8 @@
 #include <QToolButton>
 #include <functional>
 
+#include "app/found_list_view.h"
 #include "engines/engine_table.h"
-#include "engines/found_list_view.h"
 #include "engines/setup_checks.h"
 #include "engines/wad_fixture.h"
 #include "platform/dir_list.h"

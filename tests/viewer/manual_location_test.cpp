@@ -1,10 +1,10 @@
+#include "viewer/manual_location.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include "viewer/manual.h"
 
 namespace {
 

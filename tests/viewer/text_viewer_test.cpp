@@ -1,8 +1,9 @@
-#include "viewer/text_viewer.h"
+#include "app/text_viewer.h"
 
 #include <sys/stat.h>
 
 #include "viewer/viewer_fixture.h"
+#include "viewer/viewer_text.h"
 
 using namespace Qt::StringLiterals;
 

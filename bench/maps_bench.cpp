@@ -1,0 +1,217 @@
+// The maps of a level file, against the least any list must do. Made at run time:
+// - a WAD of about 100 MB with 300 maps (each map's lumps, a UMAPINFO naming them all):
+//   the map list against reading the file's header and lump directory alone (goal: at most 2);
+// - a map of 100,000 lines drawn at 512 by 512 pixels (goal: at most 16 ms); the lines are as
+//   long as a large map's are (a few pixels at that size);
+// - the event loop's longest stall while the loader makes the list and a drawing on its
+//   worker (goal: at most 50 ms), from a 5 ms timer's ticks.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+#include <cstdio>
+#include <memory>
+#include <random>
+
+#include "maps/map_list.h"
+#include "maps/map_loader.h"
+#include "maps/map_preview.h"
+#include "maps/wad_directory.h"
+#include "ratio_reporter.h"
+
+namespace {
+constexpr int kMaps = 300;
+constexpr qint64 kWadBytes = 100LL << 20;
+constexpr int kPreviewLines = 100000;
+constexpr int kPicture = 512;
+QString bigWad;
+
+void put16(QByteArray& out, int v) {
+    char b[2];
+    qToLittleEndian<qint16>(qint16(v), b);
+    out.append(b, 2);
+}
+
+// One map's lumps: a ring of vertices and lines between them, and the rest of its share of
+// the file in its node lumps, as a large map's are.
+std::vector<std::pair<QByteArray, QByteArray>> mapLumps(int n, qint64 share) {
+    QByteArray v, l, t, s;
+    const int corners = 2000;
+    for (int i = 0; i < corners; ++i) {
+        put16(v, (i * 37) % 8000 - 4000);
+        put16(v, (i * 91) % 8000 - 4000);
+    }
+    for (int i = 0; i < corners; ++i) {
+        for (int f : {i, (i + 1) % corners, 1, 0, 0, 0, 0xFFFF}) put16(l, f);
+    }
+    for (int f : {0, 0, 90, 1, 7}) put16(t, f);
+    s = QByteArray(26, '\0');
+    const qint64 rest = std::max<qint64>(0, share - v.size() - l.size() - t.size() - s.size());
+    const QByteArray marker = "MAP" + QByteArray::number(n + 1).rightJustified(3, '0').right(3);
+    return {{n < 99 ? "MAP" + QByteArray::number(n + 1).rightJustified(2, '0')
+                    : "LVL" + marker.right(3),
+             {}},
+            {"THINGS", t},
+            {"LINEDEFS", l},
+            {"SIDEDEFS", QByteArray(30, '\0')},
+            {"VERTEXES", v},
+            {"SEGS", QByteArray(rest / 3, '\1')},
+            {"SSECTORS", QByteArray(rest / 6, '\2')},
+            {"NODES", QByteArray(rest / 2, '\3')},
+            {"SECTORS", s},
+            {"REJECT", QByteArray(64, '\0')},
+            {"BLOCKMAP", QByteArray(rest - rest / 3 - rest / 6 - rest / 2, '\4')}};
+}
+
+// Writes the WAD lump by lump, the directory at the end.
+bool writeBigWad(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(QByteArray(12, '\0'));
+    QByteArray directory, umapinfo;
+    qint64 offset = 12;
+    int count = 0;
+    auto add = [&](const QByteArray& name, const QByteArray& bytes) {
+        QByteArray entry(16, '\0');
+        qToLittleEndian<qint32>(qint32(offset), entry.data());
+        qToLittleEndian<qint32>(qint32(bytes.size()), entry.data() + 4);
+        entry.replace(8, name.size(), name);
+        directory += entry.left(16);
+        f.write(bytes);
+        offset += bytes.size();
+        ++count;
+    };
+    for (int n = 0; n < kMaps; ++n)
+        for (const auto& [name, bytes] : mapLumps(n, kWadBytes / kMaps)) {
+            add(name, bytes);
+            if (bytes.isEmpty())
+                umapinfo += "map " + name + " { levelname = \"Level " + QByteArray::number(n) +
+                            "\" next = \"MAP01\" }\n";
+        }
+    add("UMAPINFO", umapinfo);
+    add("DEHACKED", "[STRINGS]\nHUSTR_1 = level 1: the first\n");
+    f.write(directory);
+    QByteArray header("PWAD", 4);
+    char b[4];
+    qToLittleEndian<qint32>(count, b);
+    header.append(b, 4);
+    qToLittleEndian<qint32>(qint32(offset), b);
+    header.append(b, 4);
+    return f.seek(0) && f.write(header) == 12;
+}
+
+void MapListOf100MbWad(benchmark::State& state) {
+    size_t maps = 0;
+    for (auto _ : state) {
+        const MapList list = listMaps({}, {bigWad});
+        maps = list.maps.size();
+        benchmark::DoNotOptimize(maps);
+    }
+    if (maps != size_t(kMaps)) state.SkipWithError("the list lacks maps");
+}
+
+void LumpDirectoryAlone(benchmark::State& state) {
+    for (auto _ : state) {
+        QFile f(bigWad);
+        if (!f.open(QIODevice::ReadOnly)) state.SkipWithError("the WAD can not be opened");
+        const WadHeaderRead head = readWadHeader(f.read(12), f.size());
+        f.seek(head.header.offset);
+        const WadDirectoryRead dir =
+            readWadDirectory(f.read(head.header.count * kLumpEntrySize), head.header, f.size());
+        benchmark::DoNotOptimize(dir.lumps.size());
+    }
+}
+
+// A map as large maps are drawn: rooms on a grid 100 units apart across some 32,000 units,
+// each line between neighbouring corners, one in a hundred across ten rooms.
+MapGeometry bigMap() {
+    MapGeometry g;
+    constexpr int kColumns = 317;
+    std::mt19937 random(23);
+    std::uniform_real_distribution<double> jitter(-30, 30);
+    for (int i = 0; i < kPreviewLines; ++i)
+        g.vertices.push_back(
+            {(i % kColumns) * 100 + jitter(random), (i / kColumns) * 100 + jitter(random)});
+    for (uint32_t i = 0; i < uint32_t(kPreviewLines); ++i) {
+        const uint32_t step = i % 100 == 0 ? 10 : i % 2 ? 1 : kColumns;
+        g.lines.push_back({i, (i + step) % kPreviewLines, i % 3 == 0});
+    }
+    g.hasStart = true;
+    return g;
+}
+
+void Preview100kLinesAt512(benchmark::State& state) {
+    const MapGeometry g = bigMap();
+    for (auto _ : state) {
+        const MapPicture p = drawMapPicture(g, kPicture, kPicture);
+        benchmark::DoNotOptimize(p.pixels.data());
+    }
+}
+
+BENCHMARK(MapListOf100MbWad)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(LumpDirectoryAlone)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(Preview100kLinesAt512)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// The longest time between two ticks of a 5 ms timer while the loader makes the list of the
+// big WAD, its deeper needs and the drawing of its largest map.
+double longestStallMs() {
+    MapLoader loader;
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    QTimer tick;
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    int answers = 0;
+    QObject::connect(&loader, &MapLoader::needsReady, [&] { ++answers; });
+    QObject::connect(&loader, &MapLoader::pictureReady, [&] { ++answers; });
+    clock.start();
+    tick.start();
+    loader.requestList({}, {bigWad});
+    loader.requestPicture(bigWad, "MAP01", false, QSize(kPicture, kPicture));
+    while (answers < 2) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    return double(longest) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    auto dir = std::make_unique<QTemporaryDir>();
+    if (!dir->isValid()) return 1;
+    bigWad = dir->filePath("big.wad");
+    if (!writeBigWad(bigWad)) return 1;
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const double ratio = reporter.ratio("MapListOf100MbWad", "LumpDirectoryAlone");
+    if (ratio > 0)
+        std::printf(
+            "Map list of a %lld MB WAD with %d maps: %.2f times reading its lump "
+            "directory alone (goal: at most 2)\n",
+            kWadBytes >> 20, kMaps, ratio);
+    const auto preview = reporter.nanoseconds.find("Preview100kLinesAt512");
+    if (preview != reporter.nanoseconds.end())
+        std::printf("Drawing of a %d-line map at %dx%d: %.2f ms (goal: at most 16 ms)\n",
+                    kPreviewLines, kPicture, kPicture, preview->second / 1e6);
+    std::printf(
+        "Longest event-loop stall while the list, its needs and a drawing were made: "
+        "%.1f ms (goal: at most 50 ms)\n",
+        longestStallMs());
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+class frmd2fe;
+
+// The command-line view works its line out again after every change of a control that feeds a
+// run. While a run is going on it waits: the run unticks its one-shot boxes and reads the
+// level list again, each a change, and the line is worked out once, when the run is over.
+class HeldCommandLine {
+  public:
+    explicit HeldCommandLine(frmd2fe& form);
+    ~HeldCommandLine();
+    HeldCommandLine(const HeldCommandLine&) = delete;
+    HeldCommandLine& operator=(const HeldCommandLine&) = delete;
+
+  private:
+    frmd2fe& form_;
+};

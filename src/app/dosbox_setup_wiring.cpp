@@ -1,0 +1,22 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/dosbox_setup.h"
+#include "app/frmd2fe.h"
+#include "app/wiring.h"
+
+namespace {
+void wireDosboxControls(frmd2fe& form) {
+    frmd2fe* f = &form;
+    loadDosboxSetup(form);
+    QObject::connect(form.txtdosbox, &QLineEdit::editingFinished, f, [f] { txtdosbox_Change(*f); });
+    QObject::connect(form.btndosbox, &QPushButton::clicked, f, [f] { btndosbox_Click(*f); });
+    QObject::connect(form.chkdosboxconf, &QCheckBox::toggled, f, [f] { chkdosboxconf_Click(*f); });
+}
+}  // namespace
+
+void wireDosboxSetup(frmd2fe& form) {
+    // The controls are built, and show the stored choices, when the Setup tab is first needed.
+    form.whenTabBuilt(frmd2fe::kSetupTab, [&form] { wireDosboxControls(form); });
+}

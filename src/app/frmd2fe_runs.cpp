@@ -1,0 +1,38 @@
+// What a run does to the main window: the RunWindow side of frmd2fe.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <iterator>
+
+#include "app/frmd2fe.h"
+#include "app/level_browser.h"
+#include "app/map_chooser.h"
+#include "app/recent_folders_menu.h"
+
+void frmd2fe::minimize() { setWindowState(windowState() | Qt::WindowMinimized); }
+
+QString frmd2fe::holdWadList(const QString& wadList) {
+    txtfindwads->setText(wadList);
+    return txtfindwads->text();
+}
+
+void frmd2fe::untick(OneShotBox box) {
+    // In the order of OneShotBox.
+    QCheckBox* frmd2fe::*const boxes[] = {
+        &frmd2fe::chkextraparm,  &frmd2fe::chkrdemo,  &frmd2fe::chkpdemo,
+        &frmd2fe::chknomonsters, &frmd2fe::chkfast,   &frmd2fe::chkrespawn,
+        &frmd2fe::chkload,       &frmd2fe::chkusegrp, &frmd2fe::chkusecon,
+    };
+    static_assert(std::size(boxes) == static_cast<std::size_t>(OneShotBox::chkusecon) + 1);
+    (this->*boxes[static_cast<int>(box)])->setChecked(false);
+}
+
+void frmd2fe::refreshLevelList() { mnurefresh_Click(*this); }
+
+void frmd2fe::recentFoldersChanged() { refreshRecentMenu(*this); }
+
+void frmd2fe::showActive() {
+    show();
+    activateWindow();
+}
+
+bool frmd2fe::confirmMaps() { return !mapChoice || mapChoice->confirmRun(); }

@@ -1,0 +1,130 @@
+#include "app/game_location_setup.h"
+
+#include <QDir>
+#include <QListWidgetItem>
+#include <QSignalBlocker>
+#include <initializer_list>
+#include <utility>
+
+#include "app/found_list_view.h"
+#include "app/frmd2fe.h"
+#include "app/game_data_setting.h"
+#include "engines/setup_checks.h"
+#include "platform/dir_list.h"
+#include "platform/drive_list.h"
+#include "platform/file_list.h"
+#include "platform/host.h"
+#include "settings/settings_file.h"
+
+namespace {
+const QString kNoGame = QStringLiteral("You did not select a game.");
+const QString kNoProgram = QStringLiteral("Please select the game's program in the list first.");
+const QString kRestartAfterGame =
+    QStringLiteral("You must now restart Tarvolin for settings to take effect.");
+const QString kRestartAfterLevels =
+    QStringLiteral("You must restart Tarvolin for the settings to take effect.");
+
+using Setting = std::pair<const char*, QString>;
+
+// Writes the keys in order into the chosen game's section. The first write that fails stops
+// the rest and is shown with the settings file's name: saying "restart" then would promise
+// settings that were never stored.
+bool saveForChosenGame(frmd2fe& form, std::initializer_list<Setting> settings) {
+    const LauncherState& s = form.state;
+    for (const auto& [key, value] : settings) {
+        QString reason;
+        if (!WriteSetting(s.inifile, s.nameofgame, key, value, &reason)) {
+            form.host.MessageBox(
+                QStringLiteral("The settings could not be saved in %1: %2").arg(s.inifile, reason));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The program picked in the set-up file list; the empty text when none is.
+QString selectedProgram(const FileList& list) { return list.selectedName(); }
+
+void saveLevelFolder(frmd2fe& form, const QString& folder) {
+    if (form.state.nameofgame.isEmpty()) {
+        form.host.MessageBox(kNoGame);
+        return;
+    }
+    const GameLocation v = gameLocation(folder, QString(), QDir::separator());
+    if (saveForChosenGame(form, {{"diroflevels", v.diroflevels}}))
+        form.host.MessageBox(kRestartAfterLevels);
+}
+}  // namespace
+
+void btnsave_Click(frmd2fe& form) {
+    if (form.state.nameofgame.isEmpty()) {
+        form.host.MessageBox(kNoGame);
+        return;
+    }
+    // Without a program the stored path would be the bare folder, and the game could never
+    // start from it.
+    const QString program = selectedProgram(*form.File3);
+    if (program.isEmpty()) {
+        form.host.MessageBox(kNoProgram);
+        return;
+    }
+    // Another game's engine is most often a choice left over from that game.
+    if (const QString question = foreignProgramQuestion(program, form.state.nameofgame);
+        !question.isEmpty() &&
+        form.host.MessageBox(question, Buttons::YesNo, "Tarvolin") != Answer::Yes)
+        return;
+    // A data file the game can not play is told now, not by the engine at the first run.
+    for (const QString& problem :
+         {dataFileSaveProblem(form), missingGameDataProblem(form, program)}) {
+        if (problem.isEmpty()) continue;
+        form.host.MessageBox(problem, Buttons::Ok, "Tarvolin");
+        return;
+    }
+    const GameLocation v = gameLocation(form.Dir2->path(), program, QDir::separator());
+    if (!saveForChosenGame(
+            form,
+            {{"nameofexe", v.nameofexe}, {"dirofexe", v.dirofexe}, {"driveofexe", v.driveofexe}}))
+        return;
+    QString reason;
+    if (!saveGameDataFile(form, &reason)) {
+        form.host.MessageBox(QStringLiteral("The settings could not be saved in %1: %2")
+                                 .arg(form.state.inifile, reason));
+        return;
+    }
+    // A line of the found list is set up at once: choosing it was the whole set-up.
+    if (applyFoundChoice(form, v.nameofexe)) return;
+    form.host.MessageBox(kRestartAfterGame);
+}
+
+void btnmapdir_Click(frmd2fe& form) { saveLevelFolder(form, form.Dir2->path()); }
+
+void mnuleveldir_Click(frmd2fe& form) { saveLevelFolder(form, form.Dir1->path()); }
+
+void Drive2_Change(frmd2fe& form) {
+    const QString root = form.Drive2->drive();
+    const QString folder = form.Drive2->currentFolder(root);
+    QString reason;
+    if (form.Dir2->setPath(folder, &reason)) return;
+    // The folder last shown on the drive may be gone while the drive itself is fine.
+    if (folder != root && form.Dir2->setPath(root, &reason)) return;
+    // A drive without a medium: the lists stay where they were, the drive list included.
+    {
+        const QSignalBlocker quiet(form.Drive2);
+        form.Drive2->setDrive(form.Dir2->path());
+    }
+    form.host.MessageBox(QStringLiteral("The drive %1 can not be read: %2").arg(root, reason),
+                         Buttons::Ok, "Tarvolin");
+}
+
+void Dir2_Change(frmd2fe& form) {
+    const QString folder = form.Dir2->path();
+    form.Drive2->rememberFolder(folder);
+    // A program name listed from another folder must never be saved with this one.
+    if (!form.File3->setPath(folder)) form.File3->clear();
+}
+
+void showSetupFolder(frmd2fe& form, const QString& folder) {
+    form.Drive2->rememberFolder(folder);
+    form.Drive2->setDrive(folder);
+    form.Dir2->setPath(folder);
+}

@@ -1,0 +1,44 @@
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+#include "app/frmd2fe.h"
+#include "app/level_browser.h"
+#include "app/window_runs.h"
+#include "app/wiring.h"
+#include "platform/dir_list.h"
+#include "platform/drive_list.h"
+#include "platform/file_list.h"
+#include "platform/host.h"
+
+namespace {
+// At start the lists show the launcher's current drive and folder.
+void showCurrentFolder(frmd2fe& form) {
+    const QString current = form.host.currentFolder();
+    const bool blocked = form.Drive1->blockSignals(true);
+    form.Drive1->setDrive(current);
+    form.Drive1->blockSignals(blocked);
+    QString reason;
+    if (!form.Dir1->setPath(current, &reason))
+        form.host.MessageBox(unreadableFolderText(current, reason), Buttons::Ok, "Tarvolin");
+}
+}  // namespace
+
+void wireLevelBrowser(frmd2fe& form) {
+    linkFolderLists(form.host, form.Drive1, form.Dir1, {form.File1, form.File2});
+    QObject::connect(form.File1, &FileList::DblClick, &form, [&form] { File1_DblClick(form); });
+    QObject::connect(form.File1, &FileList::rightButtonPressed, &form,
+                     [&form](const QPoint& at) { form.mnuoptions->popup(at); });
+    QObject::connect(form.mnurefresh, &QAction::triggered, &form,
+                     [&form] { mnurefresh_Click(form); });
+    // The window has no menu for the folder list: its right button opens nothing.
+    QObject::connect(form.btnrun, &QPushButton::clicked, &form, [&form] { RunDoomEngine(form); });
+    QObject::connect(form.btnrunbuild, &QPushButton::clicked, &form,
+                     [&form] { RunBuildEngine(form); });
+    // The button sits on the Setup tab, built when it is first shown.
+    form.whenTabBuilt(frmd2fe::kSetupTab, [&form] {
+        QObject::connect(form.btnfindwads, &QPushButton::clicked, &form,
+                         [&form] { FindWads(form); });
+    });
+    showCurrentFolder(form);
+}

@@ -1,0 +1,53 @@
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+#include "app/dropped_paths.h"
+#include "app/frmd2fe.h"
+#include "app/wiring.h"
+
+namespace {
+// The local files and folders a drag carries; a drag of anything else is not taken.
+QStringList localPaths(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls()) return paths;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) return {};
+        paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+// Drops land on the window itself: controls that take no drops of their own (the lists, the
+// frames, the surface) hand them on to it.
+class LevelDropFilter : public QObject {
+  public:
+    explicit LevelDropFilter(frmd2fe& form) : QObject(&form), form_(form) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if (watched != &form_ ||
+            (t != QEvent::DragEnter && t != QEvent::DragMove && t != QEvent::Drop))
+            return false;
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QStringList paths = localPaths(drop->mimeData());
+        if (paths.isEmpty()) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        if (t == QEvent::Drop) openDroppedPaths(form_, paths);
+        return true;
+    }
+
+  private:
+    frmd2fe& form_;
+};
+}  // namespace
+
+void wireLevelDrop(frmd2fe& form) {
+    form.setAcceptDrops(true);
+    form.installEventFilter(new LevelDropFilter(form));
+}

@@ -1,0 +1,293 @@
+#include "app/map_chooser.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QProcessEnvironment>
+#include <QTabWidget>
+
+#include "app/frmd2fe.h"
+#include "app/level_browser.h"
+#include "app/twips.h"
+#include "app/wiring.h"
+#include "engines/engine_table.h"
+#include "engines/search_places.h"
+#include "games/game_table.h"
+#include "launch/map_warp.h"
+#include "maps/map_loader.h"
+#include "maps/map_needs.h"
+#include "maps/map_preview.h"
+#include "maps/name_text.h"
+#include "platform/dir_list.h"
+#include "platform/file_list.h"
+#include "platform/host.h"
+
+namespace {
+// The popup's drawing at the classic size; in a larger window the drawing fills its place.
+constexpr int kPopupSize = 256;
+// Below this the place beside the choice is too small to draw in; the popup stands in.
+constexpr int kSmallestPlace = 96;
+
+QString programFileName(const QString& exeText) {
+    QString t = exeText.trimmed();
+    if (t.startsWith(u'"')) t = t.mid(1, t.indexOf(u'"', 1) - 1);
+    return QFileInfo(t).fileName();
+}
+
+bool isBuildSection(const QString& section) {
+    return section == QLatin1String("duke3d") || section == QLatin1String("sw") ||
+           section == QLatin1String("blood");
+}
+
+// An engine of the table is on this computer: in the program folders the search looks in.
+bool engineInstalled(const char* program) {
+    static const QStringList folders =
+        searchPlacesFrom(QProcessEnvironment::systemEnvironment()).programFolders;
+    for (const QString& f : folders) {
+        const QFileInfo info(f + u'/' + QLatin1String(program));
+        if (info.isFile() && info.isExecutable()) return true;
+    }
+    return false;
+}
+
+QImage pictureImage(const MapPicture& p) {
+    QImage image(p.width, p.height, QImage::Format_ARGB32);
+    for (int y = 0; y < p.height; ++y)
+        std::copy_n(p.pixels.data() + size_t(y) * size_t(p.width), p.width,
+                    reinterpret_cast<uint32_t*>(image.scanLine(y)));
+    return image;
+}
+}  // namespace
+
+MapChoiceInput readMapChoiceInput(frmd2fe& form) {
+    MapChoiceInput in;
+    in.section = form.state.nameofgame;
+    in.programName = programFileName(form.txtexe->text());
+    in.gameData = form.state.iwad;
+    in.buildGame = isBuildSection(in.section);
+    const LevelSelection levels = selectedLevels(form);
+    for (const QString& name : levels.names)
+        if (isLevelKind(name, in.buildGame ? QStringLiteral("MAP") : QStringLiteral("WAD")))
+            in.levelFiles << levels.folder + u'/' + name;
+    if (in.buildGame) in.gameData.clear();
+    return in;
+}
+
+MapChooser::MapChooser(frmd2fe& form) : QObject(&form), form_(form) {
+    QWidget* page = form.SSTab1->widget(frmd2fe::kLevelTab);
+    // Below the text files' list, in the room the classic tab leaves under it.
+    const int top = form.File2->geometry().bottom() + 5;
+    const QRect list = form.File2->geometry();
+    Label20 = new QLabel(QStringLiteral("Map:"), page);
+    Label20->setObjectName("Label20");
+    Label20->setGeometry(list.x(), top + 3, twipsRect(0, 0, 435, 255).width(), 17);
+    cbomap = new QComboBox(page);
+    cbomap->setObjectName("cbomap");
+    const int comboLeft = Label20->geometry().right() + 2;
+    cbomap->setGeometry(comboLeft, top, form.txtextrawads->geometry().right() - comboLeft + 1, 21);
+    cbomap->setAccessibleName("Map:");
+    cbomap->setEnabled(false);
+    Label20->setBuddy(cbomap);
+    // The drawing's place: none at the classic size, the room the level lists give up when
+    // the window grows.
+    imgmap = new QLabel(page);
+    imgmap->setObjectName("imgmap");
+    imgmap->setGeometry(list.x(), top - 2, list.width(), 0);
+    imgmap->setAccessibleName("Map preview");
+    imgmap->setAlignment(Qt::AlignCenter);
+    imgmap->hide();
+    // Shown once a level file is chosen: until then there is nothing to choose, and the
+    // window's first paint is the classic one.
+    Label20->hide();
+    cbomap->hide();
+    cbomap->installEventFilter(this);
+    connect(cbomap, &QComboBox::currentIndexChanged, this, [this] { askPicture(); });
+    connect(cbomap, &QComboBox::activated, this, &MapChooser::choose);
+}
+
+// The worker and the popup are made when first needed: the window's start pays for neither.
+MapLoader& MapChooser::loader() {
+    if (loader_) return *loader_;
+    loader_ = new MapLoader(this);
+    connect(loader_, &MapLoader::listReady, this, &MapChooser::showList);
+    connect(loader_, &MapLoader::needsReady, this, [this](unsigned needs) {
+        deepNeeds_ = needs;
+        needsKnown_ = true;
+        showTip();
+    });
+    connect(loader_, &MapLoader::pictureReady, this,
+            [this](const QByteArray&, const MapRead& map, const MapPicture& picture) {
+                const QString line = cbomap->currentText();
+                QString description = map.error.isEmpty()
+                                          ? pictureDescription(line, map.geometry, picture)
+                                          : line + QStringLiteral(": ") + unreadableText(map.error);
+                const QPixmap pixmap = QPixmap::fromImage(pictureImage(picture));
+                for (QLabel* l : {imgmap, &popup()}) {
+                    l->setPixmap(pixmap);
+                    l->setAccessibleDescription(description);
+                    l->setToolTip(description);
+                }
+            });
+    return *loader_;
+}
+
+QLabel& MapChooser::popup() {
+    if (!popup_) {
+        popup_ = new QLabel(&form_, Qt::ToolTip);
+        popup_->setObjectName("mapPopup");
+        popup_->setAccessibleName("Map preview");
+    }
+    return *popup_;
+}
+
+bool MapChooser::busy() const { return loader_ && loader_->busy(); }
+
+QString MapChooser::filePath(int file) const {
+    const bool data = !input_.gameData.isEmpty();
+    if (data && file == 0) return input_.gameData;
+    const int level = data ? file - 1 : file;
+    return level >= 0 && level < input_.levelFiles.size() ? input_.levelFiles[level] : QString();
+}
+
+// Nothing is read before a level file is chosen.
+void MapChooser::refresh() {
+    const MapChoiceInput in = readMapChoiceInput(form_);
+    if (in.levelFiles == input_.levelFiles && in.gameData == input_.gameData &&
+        in.section == input_.section && in.programName == input_.programName)
+        return;
+    const bool sameFiles = in.levelFiles == input_.levelFiles && in.gameData == input_.gameData;
+    input_ = in;
+    Label20->setVisible(!in.levelFiles.isEmpty());
+    cbomap->setVisible(!in.levelFiles.isEmpty());
+    if (sameFiles) {
+        showTip();
+        return;
+    }
+    deepNeeds_ = 0;
+    needsKnown_ = false;
+    if (in.levelFiles.isEmpty()) {
+        showList({});
+        return;
+    }
+    loader().requestList(in.gameData, in.levelFiles);
+}
+
+void MapChooser::showList(const MapList& list) {
+    list_ = list;
+    const QSignalBlocker quiet(cbomap);
+    cbomap->clear();
+    for (const auto& m : list.maps) cbomap->addItem(m.line);
+    cbomap->setEnabled(!list.maps.empty());
+    // The first map of the level files, not of the data file, is the one to look at.
+    int first = 0;
+    for (size_t i = 0; i < list.maps.size(); ++i)
+        if (!filePath(list.maps[i].file).isEmpty() &&
+            filePath(list.maps[i].file) != input_.gameData) {
+            first = int(i);
+            break;
+        }
+    cbomap->setCurrentIndex(list.maps.empty() ? -1 : first);
+    if (!list.problems.isEmpty())
+        cbomap->setToolTip(list.problems.join(u'\n'));
+    else
+        cbomap->setToolTip(QString());
+    askPicture();
+    showTip();
+}
+
+void MapChooser::askPicture() {
+    const int i = cbomap->currentIndex();
+    if (i < 0 || i >= int(list_.maps.size())) {
+        for (QLabel* l : {imgmap, popup_})
+            if (l) {
+                l->clear();
+                l->setAccessibleDescription(QString());
+            }
+        return;
+    }
+    const auto& m = list_.maps[size_t(i)];
+    const QSize size =
+        imgmap->height() >= kSmallestPlace ? imgmap->size() : QSize(kPopupSize, kPopupSize);
+    loader().requestPicture(filePath(m.file), m.marker, m.buildMap, size);
+}
+
+void MapChooser::choose(int index) {
+    if (index < 0 || index >= int(list_.maps.size())) return;
+    const auto& m = list_.maps[size_t(index)];
+    const WarpChoice w = warpForMap(input_.section, m.marker, m.buildMap,
+                                    engineByFileName(input_.programName), input_.programName);
+    if (w.change) {
+        form_.txtwarp->setText(w.warp);
+        form_.txtlevel->setText(w.level);
+    } else if (!w.message.isEmpty()) {
+        form_.host.MessageBox(w.message, Buttons::Ok, QStringLiteral("Tarvolin"));
+    }
+}
+
+MapFitInput MapChooser::fitInput(const MapList& list, unsigned needs) const {
+    return {.section = input_.section,
+            .programName = input_.programName,
+            .needs = list.needs | needs,
+            .episodeMaps = list.episodeMaps,
+            .numberedMaps = list.numberedMaps,
+            .dataEpisodeMaps = list.dataEpisodeMaps,
+            .dataNumberedMaps = list.dataNumberedMaps};
+}
+
+void MapChooser::showTip() {
+    form_.txtcmdline->setToolTip(mapFit(fitInput(list_, deepNeeds_), engineInstalled).warning);
+}
+
+QString MapChooser::runWarning() {
+    refresh();
+    if (input_.levelFiles.isEmpty()) return {};
+    // What the worker found for these very files, once it is done; else read now.
+    if (needsKnown_ && !busy()) return mapFit(fitInput(list_, deepNeeds_), engineInstalled).warning;
+    const MapList list = listMaps(input_.gameData, input_.levelFiles);
+    return mapFit(fitInput(list, deepNeeds(input_.levelFiles)), engineInstalled).warning;
+}
+
+bool MapChooser::confirmRun() {
+    const QString warning = runWarning();
+    if (warning.isEmpty()) return true;
+    return form_.host.MessageBox(warning + QStringLiteral("\n\nStart the game anyway?"),
+                                 Buttons::YesNo, QStringLiteral("Tarvolin")) == Answer::Yes;
+}
+
+bool MapChooser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cbomap && event->type() == QEvent::Enter && !imgmap->isVisible() && popup_ &&
+        !popup_->pixmap().isNull()) {
+        popup_->adjustSize();
+        popup_->move(cbomap->mapToGlobal(QPoint(0, -popup_->height() - 4)));
+        popup_->show();
+    } else if (watched == cbomap &&
+               (event->type() == QEvent::Leave || event->type() == QEvent::Hide)) {
+        if (popup_) popup_->hide();
+    } else if (watched == cbomap &&
+               (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        // The choice moves when the window grows; the drawing's place, hidden, gets no
+        // events of its own until it shows.
+        const bool room = imgmap->height() >= kSmallestPlace;
+        if (room == imgmap->isHidden()) imgmap->setVisible(room);
+        if (room != (pictureSize_.height() >= kSmallestPlace) ||
+            (room && pictureSize_ != imgmap->size()))
+            askPicture();
+    }
+    return false;
+}
+
+void wireMapChoice(frmd2fe& form) {
+    auto* choice = new MapChooser(form);
+    form.mapChoice = choice;
+    auto refresh = [choice] { choice->refresh(); };
+    QObject::connect(form.File1->selectionModel(), &QItemSelectionModel::selectionChanged, choice,
+                     refresh);
+    QObject::connect(form.File1->model(), &QAbstractItemModel::modelReset, choice, refresh);
+    QObject::connect(form.Dir1, &DirList::Change, choice, refresh);
+    QObject::connect(form.txtexe, &QLineEdit::textChanged, choice, refresh);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "launch/map_fit.h"
+#include "maps/map_list.h"
+
+class QComboBox;
+class QLabel;
+class MapLoader;
+class frmd2fe;
+
+// What the map choice reads of the window: the game, its program and data file, and the
+// level files the chosen game's run loads (WADs for the Doom engine, .map files for Build).
+struct MapChoiceInput {
+    QString section;
+    QString programName;
+    QString gameData;
+    QStringList levelFiles;
+    bool buildGame = false;
+};
+MapChoiceInput readMapChoiceInput(frmd2fe& form);
+
+// The level tab's "Map:" choice: the maps of the chosen files by name, the warp boxes filled
+// by choosing one, the drawing of the chosen map (beside the choice in a larger window, on
+// hover at the classic size), and the warning when the chosen engine can't run the maps.
+class MapChooser : public QObject {
+    Q_OBJECT
+  public:
+    explicit MapChooser(frmd2fe& form);
+
+    QLabel* Label20;  // "Map:"
+    QComboBox* cbomap;
+    QLabel* imgmap;  // the drawing beside the choice, in a larger window
+
+    // The warning for the run, from the files as they are now; empty when nothing is wrong.
+    QString runWarning();
+    // Asks whether to start anyway when the chosen engine can't run the chosen maps; true to go
+    // on (also when nothing is wrong).
+    bool confirmRun();
+
+    const MapList& list() const { return list_; }
+    // True while a list or a drawing is being made.
+    bool busy() const;
+    // Reads the window's choice again and makes the list anew when the files changed.
+    void refresh();
+
+  private:
+    MapLoader& loader();
+    QLabel& popup();
+    void showList(const MapList& list);
+    void choose(int index);
+    void askPicture();
+    void showTip();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QString filePath(int file) const;
+    MapFitInput fitInput(const MapList& list, unsigned needs) const;
+
+    frmd2fe& form_;
+    MapLoader* loader_ = nullptr;
+    QLabel* popup_ = nullptr;
+    MapChoiceInput input_;
+    MapList list_;
+    unsigned deepNeeds_ = 0;
+    bool needsKnown_ = false;  // deepNeeds_ is the worker's answer for input_'s files
+    QSize pictureSize_;        // the size of the drawing asked for last
+};

@@ -1,0 +1,41 @@
+#include "app/player_startup.h"
+
+#include <QComboBox>
+#include <memory>
+
+#include "app/frmd2fe.h"
+#include "app/player_profile.h"
+#include "multiplayer/player_database.h"
+#include "multiplayer/player_name_model.h"
+
+namespace {
+// The list takes the names straight from the bytes read: a database can hold many thousand
+// profiles, and making an item and a text for each would cost far more than reading the file.
+void fillPlayerNames(frmd2fe& form, const PlayerDatabaseFile* db) {
+    if (db) {
+        auto* names = qobject_cast<PlayerNameModel*>(form.cboname->model());
+        if (!names) {
+            QStringList kept;
+            for (int i = 0; i < form.cboname->count(); ++i) kept << form.cboname->itemText(i);
+            names = new PlayerNameModel(form.cboname);
+            form.cboname->setModel(names);
+            form.cboname->addItems(kept);
+        }
+        names->appendStoredNames(db->bytes());
+    }
+    form.cboname->setCurrentIndex(-1);
+    form.cboname->setEditText(QStringLiteral("SelectName"));
+}
+}  // namespace
+
+void loadPlayerNames(frmd2fe& form) {
+    // The database is read at start, so a fault in it is told then; the list it fills is on
+    // the Multiplayer tab, built when that is first shown.
+    auto db = std::make_shared<PlayerDatabaseFile>(playerDatabasePath(form.state));
+    if (!db->load(false)) {
+        reportDatabaseFault(form, db->message());
+        db.reset();
+    }
+    form.whenTabBuilt(frmd2fe::kMultiplayerTab,
+                      [&form, db = std::move(db)] { fillPlayerNames(form, db.get()); });
+}

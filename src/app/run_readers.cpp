@@ -1,0 +1,29 @@
+#include "app/run_readers.h"
+
+#include <QLineEdit>
+
+#include "app/frmd2fe.h"
+#include "app/level_browser.h"
+#include "app/player_profile.h"
+#include "platform/file_list.h"
+
+RunSelection selection(const frmd2fe& form) {
+    return {.levels = levelChoice(form),
+            .listed = form.File1->count(),
+            .extraWads = form.txtextrawads->text(),
+            .boxes = {.exe = form.txtexe->text(),
+                      .skill = form.txtskill->text(),
+                      .warp = form.txtwarp->text(),
+                      .level = form.txtlevel->text(),
+                      .turbo = form.txtturbo->text()}};
+}
+
+EndpointTexts endpointTexts(const frmd2fe& form) {
+    return {.address = form.txtaddress->text(), .port = form.txtport->text()};
+}
+
+NetworkRun networkRun(const frmd2fe& form) {
+    return {.selection = selection(form),
+            .profile = profileFromForm(form),
+            .endpoint = endpointTexts(form)};
+}

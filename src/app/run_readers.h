@@ -1,0 +1,21 @@
+#pragma once
+
+#include "launch/run_selection.h"
+#include "multiplayer/network_endpoint.h"
+#include "multiplayer/network_launch.h"
+
+class frmd2fe;
+
+// The structs the runs and the command-line view are built from, each filled from the
+// window's controls here and nowhere else (the player profile: profileFromForm). The
+// selection reads the level tab and the option frames only: the command-line view asks for it
+// at every change, and it must not build a tab that is not shown yet.
+//
+// A run reads its structs once, when it is asked for. The classic runs read some boxes again
+// after the WAD list's message box and the savegame slot's prompt; both are modal, so the
+// boxes can not change in between, and the runs join the state's fragments (the WAD list read
+// back from txtfindwads, the slot answered) after those dialogs, as they always did.
+RunSelection selection(const frmd2fe& form);
+EndpointTexts endpointTexts(const frmd2fe& form);
+// The selection, the Multiplayer tab's profile and the endpoint boxes.
+NetworkRun networkRun(const frmd2fe& form);

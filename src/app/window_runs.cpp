@@ -1,0 +1,48 @@
+#include "app/window_runs.h"
+
+#include <QLineEdit>
+
+#include "app/command_line_view.h"
+#include "app/frmd2fe.h"
+#include "app/run_readers.h"
+#include "launch/build_launch.h"
+#include "launch/doom_launch.h"
+#include "launch/response_file.h"
+#include "launch/wad_list.h"
+#include "multiplayer/network_launch.h"
+#include "platform/file_list.h"
+
+void RunDoomEngine(frmd2fe& form) {
+    const HeldCommandLine oneLine(form);
+    RunDoomEngine(selection(form), form.state, form.host, form);
+}
+
+void RunBuildEngine(frmd2fe& form) {
+    const HeldCommandLine oneLine(form);
+    RunBuildEngine(selection(form), form.state, form.host, form);
+}
+
+void FindWads(frmd2fe& form) {
+    const HeldCommandLine oneLine(form);
+    FindWads(selection(form), form.state, form.host, form);
+}
+
+void SaveResponseFile(frmd2fe& form) {
+    const HeldCommandLine oneLine(form);
+    SaveResponseFile(selection(form), form.txtresname->text(), form.state, form.host, form);
+}
+
+void RunResponseFile(frmd2fe& form) {
+    const HeldCommandLine oneLine(form);
+    RunResponseFile(form.txtexe->text(), form.fileresponse->fileName(), form.state, form.host);
+}
+
+void btnplay_Click(frmd2fe& form) {
+    const HeldCommandLine oneLine(form);
+    playDoomNetwork(networkRun(form), form.state, form.host, form);
+}
+
+void btnbuildmulti_Click(frmd2fe& form) {
+    const HeldCommandLine oneLine(form);
+    playCommit(networkRun(form), form.state, form.host, form);
+}

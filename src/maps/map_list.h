@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "maps/map_geometry.h"
+#include "maps/map_markers.h"
+#include "maps/map_names.h"
+#include "maps/wad_directory.h"
+
+// What the launcher knows of one file a run loads, read from its directory and its small
+// name lumps (never its maps' geometry).
+struct FileMaps {
+    QString path;
+    bool gameData = false;  // the game's data file (IWAD)
+    bool buildMap = false;  // a Build-engine .map file: one map, the file itself
+    std::vector<MapEntry> maps;
+    QByteArrayList udmfNamespaces;  // one for each map, empty for binary maps
+    // Names by their source: UMAPINFO, the MAPINFO family, EMAPINFO, DEHACKED.
+    NamesRead umapinfo;
+    std::vector<QByteArray> mapinfoTexts;
+    NamesRead emapinfo;
+    NamedStrings strings;  // DEHACKED/BEX and LANGUAGE strings
+    unsigned needs = 0;    // from the directory alone: formats, ZDoom lumps, Build version
+    QString error;
+};
+
+// One line of the "Map:" choice.
+struct MapChoice {
+    QByteArray marker;
+    QString line;   // "MAP07: Outer Storage Warehouse"
+    int file = -1;  // index into the files it was read from (the last file that holds it)
+    MapFormat format = MapFormat::Doom;
+    bool buildMap = false;
+    QString error;  // "can't read this map: ..." when the map's lumps are broken
+};
+
+struct MapList {
+    std::vector<MapChoice> maps;
+    unsigned needs = 0;            // MapNeed bits of the level files' maps and lumps
+    bool episodeMaps = false;      // the level files hold ExMy maps
+    bool numberedMaps = false;     // the level files hold MAPxx maps
+    bool dataEpisodeMaps = false;  // the game's data file holds ExMy maps
+    bool dataNumberedMaps = false;
+    QStringList problems;  // one line per file that could not be read
+};
+
+// Reads what one file holds (a WAD, a .deh/.bex patch or a Build .map).
+FileMaps readFileMaps(const QString& path, bool gameData);
+
+// The choice's lines from the files, in load order (the game's data file first): each marker
+// once, named by the strongest source (UMAPINFO, then the MAPINFO family, EMAPINFO, DEHACKED,
+// later files over earlier, the game data file's own names last), else the marker alone.
+MapList assembleMapList(const std::vector<FileMaps>& files);
+
+// Both steps for the game data file (may be empty) and the level files.
+MapList listMaps(const QString& gameDataPath, const QStringList& levelFiles);
+
+// The geometry and needs of one map of the list, read from its file.
+MapRead readListedMap(const QString& path, const QByteArray& marker, bool buildMap);
+
+// What the level files' maps need when their lines, things and sectors are read too (Boom and
+// MBF21 types and flags, extended nodes); adds to the list's needs.
+unsigned deepNeeds(const QStringList& levelFiles);
+
+// "can't read this map: why"
+QString unreadableText(const QString& why);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What a map asks of an engine beyond what the game's own program loads. An engine's row in
+// the engine table says which of these it loads; a map or a file set gathers the ones it needs.
+enum MapNeed : unsigned {
+    kNeedsLimitRemoving = 1,  // extended nodes, or more vertices or sides than 16-bit numbers hold
+    kNeedsBoom = 2,           // Boom's and MBF's line and sector types and flags
+    kNeedsMbf21 = 4,          // MBF21's line flags, line types and sector bits
+    kNeedsHexenFormat = 8,    // a Hexen-format map in a game other than Hexen
+    kNeedsUdmf = 16,          // a map in UDMF text
+    kNeedsZDoom = 32,         // a ZDoom-family namespace or lumps (DECORATE, ZSCRIPT, ...)
+    kNeedsBuildV8 = 64,       // a Build map of version 8 or later
+};
+
+// "Boom/MBF features", "the UDMF map format" ... for each need set, in the order of the bits.
+QStringList needNames(unsigned needs);
+
+// The needs an engine that loads `loads` lacks.
+inline unsigned missingNeeds(unsigned needs, unsigned loads) { return needs & ~loads; }

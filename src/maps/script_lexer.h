@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// The tokens of the map-information lumps: words (names and numbers), quoted strings (their
+// text without the quotes, escapes taken), and single symbols. The text is a view of the
+// lexer's input, or of the token's own copy for a string with escapes; it lives as long as
+// both.
+struct ScriptToken {
+    enum Kind { End, Word, String, Symbol, Bad } kind = End;
+    QByteArrayView text;
+    QByteArray unescaped;
+};
+
+class ScriptLexer {
+  public:
+    // UMAPINFO and ZDoom's lumps use // and /* */ comments; Hexen's MAPINFO also ';'.
+    enum Comments { SlashComments, SlashAndSemicolonComments };
+
+    ScriptLexer(QByteArrayView text, Comments comments) : text_(text), comments_(comments) {}
+
+    ScriptToken next();
+    int line() const { return line_; }
+    const QString& problem() const { return problem_; }
+
+  private:
+    bool skipBlanks();
+    ScriptToken string();
+
+    QByteArrayView text_;
+    Comments comments_;
+    qsizetype pos_ = 0;
+    int line_ = 1;
+    QString problem_;
+};

@@ -1,0 +1,268 @@
+// The level tab's "Map:" choice in the real window: the maps of the chosen files by name,
+// warp by choosing one, the drawing, and the run's question for an engine that can't run them.
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/map_chooser.h"
+#include "launch/launch_fixture.h"
+#include "maps/map_fixture.h"
+
+namespace {
+
+class MapChoiceTest : public LaunchFormTest {
+  protected:
+    QByteArray freedoom2;
+
+    void SetUp() override {
+        LaunchFormTest::SetUp();
+        SKIP_WITHOUT_FREEDOOM();
+        freedoom2 = fileBytes(kFreedoom2);
+    }
+
+    // The game with its program named as given (a file of that name in the game folder), the
+    // data file chosen, and level files written into the level folder.
+    frmd2fe& chooseWith(const char* section, const QString& program, const QString& iwad,
+                        const std::vector<std::pair<QString, QByteArray>>& files) {
+        gameDir = makeDir(QString("games/") + section);
+        exe = gameDir + "/" + program;
+        makeFile(QString("games/") + section + "/" + program);
+        levels = makeDir("WADS");
+        for (const auto& [name, bytes] : files) makeFile("WADS/" + name, bytes);
+        writeIni(QStringLiteral("[%1]\r\nnameofexe=%2\r\ndirofexe=%3\r\ndriveofexe=%4\r\n"
+                                "diroflevels=%5/\r\niwad=%6\r\n")
+                     .arg(section, exe, gameDir, gameDir.left(3), levels, iwad)
+                     .toUtf8());
+        frmd2fe& f = load();
+        f.gameOption(*gameBySection(section))->click();
+        host.calls.clear();
+        host.messages.clear();
+        return f;
+    }
+
+    // Waits until the choice has its list and the drawing is made.
+    void settle(frmd2fe& f) {
+        QDeadlineTimer deadline(20000);
+        do QApplication::processEvents(QEventLoop::AllEvents, 20);
+        while ((f.mapChoice->busy() || f.mapChoice->cbomap->count() == 0) &&
+               !deadline.hasExpired());
+        QApplication::processEvents();
+    }
+
+    QByteArray levelOf(const QByteArray& marker, std::vector<NamedLump> more = {}) {
+        std::vector<NamedLump> lumps = mapLumps(freedoom2, "MAP07", marker);
+        lumps.insert(lumps.end(), more.begin(), more.end());
+        return wadOf(lumps);
+    }
+
+    int indexOf(frmd2fe& f, const QString& start) {
+        for (int i = 0; i < f.mapChoice->cbomap->count(); ++i)
+            if (f.mapChoice->cbomap->itemText(i).startsWith(start)) return i;
+        ADD_FAILURE() << "no map " << start.toStdString();
+        return -1;
+    }
+
+    // Chooses the map as a user does in the drop-down.
+    void pick(frmd2fe& f, const QString& start) {
+        const int i = indexOf(f, start);
+        f.mapChoice->cbomap->setCurrentIndex(i);
+        emit f.mapChoice->cbomap->activated(i);
+        settle(f);
+    }
+};
+
+TEST_F(MapChoiceTest, NothingIsReadBeforeALevelFileIsChosen) {
+    frmd2fe& f =
+        chooseWith("doom2", "chocolate-doom", kFreedoom2, {{"mine.wad", levelOf("MAP07")}});
+    QApplication::processEvents();
+    EXPECT_FALSE(f.mapChoice->busy());
+    EXPECT_EQ(f.mapChoice->cbomap->count(), 0);
+    EXPECT_FALSE(f.mapChoice->cbomap->isEnabled());
+    EXPECT_TRUE(f.mapChoice->cbomap->isHidden()) << "shown once a level file is chosen";
+    EXPECT_TRUE(f.mapChoice->Label20->isHidden());
+    EXPECT_TRUE(f.mapChoice->imgmap->isHidden()) << "no room for the drawing at the classic size";
+    // The choice sits below the level lists, inside the tab, clear of the classic controls.
+    const QRect row = f.mapChoice->cbomap->geometry();
+    EXPECT_GT(row.top(), f.File2->geometry().bottom());
+    EXPECT_LE(row.bottom(), f.SSTab1->widget(0)->height());
+    EXPECT_LE(row.right(), f.txtextrawads->geometry().right());
+    EXPECT_GT(row.top(), f.txtextrawads->geometry().bottom());
+}
+
+TEST_F(MapChoiceTest, ListsTheMapsByNameAndWarpsByChoosingOne) {
+    frmd2fe& f = chooseWith(
+        "doom2", "chocolate-doom", kFreedoom2,
+        {{"mine.wad", levelOf("MAP07", {{"UMAPINFO", "map MAP07 { levelname = \"Mine\" }"}})}});
+    selectLevels({"mine.wad"});
+    settle(f);
+    ASSERT_EQ(f.mapChoice->cbomap->count(), 32);
+    EXPECT_FALSE(f.mapChoice->cbomap->isHidden());
+    EXPECT_EQ(f.mapChoice->Label20->buddy(), f.mapChoice->cbomap);
+    EXPECT_EQ(f.mapChoice->cbomap->itemText(0), "MAP01: Hydroelectric Plant");
+    EXPECT_EQ(f.mapChoice->cbomap->itemText(6), "MAP07: Mine");
+    EXPECT_EQ(f.mapChoice->cbomap->currentIndex(), 6) << "the level file's own map first";
+
+    pick(f, "MAP12");
+    EXPECT_EQ(f.txtwarp->text(), "12");
+    EXPECT_EQ(f.txtlevel->text(), "");
+    f.btnrun->click();
+    ASSERT_EQ(host.starts.size(), 1u);
+    EXPECT_TRUE(host.starts[0].commandLine.endsWith(" -skill 1 -warp 12  -turbo 100"))
+        << host.starts[0].commandLine.toStdString();
+    EXPECT_TRUE(host.messageTexts().filter("need").isEmpty());
+}
+
+TEST_F(MapChoiceTest, EpisodeMapsFillBothBoxes) {
+    const QByteArray doom1Map = [&] {
+        // Freedoom's first map under its own marker, as a Doom level file holds it.
+        return wadOf(mapLumps(fileBytes(kFreedoom1), "E1M1", "E1M4"));
+    }();
+    frmd2fe& f = chooseWith("doom", "crispy-doom", kFreedoom1, {{"ep.wad", doom1Map}});
+    selectLevels({"ep.wad"});
+    settle(f);
+    ASSERT_EQ(f.mapChoice->cbomap->count(), 36);
+    EXPECT_EQ(f.mapChoice->cbomap->currentText(), "E1M4: Supply Depot");
+    pick(f, "E3M2");
+    EXPECT_EQ(f.txtwarp->text(), "3");
+    EXPECT_EQ(f.txtlevel->text(), "2");
+    EXPECT_TRUE(f.txtcmdline->text().endsWith(" -warp 3 2 -turbo 100"))
+        << f.txtcmdline->text().toStdString();
+}
+
+TEST_F(MapChoiceTest, AMapTheClassicWarpCantReachIsToldOrStartedByName) {
+    const QByteArray slime = levelOf("SLIME01");
+    {
+        frmd2fe& f = chooseWith("doom2", "chocolate-doom", kFreedoom2, {{"s.wad", slime}});
+        selectLevels({"s.wad"});
+        settle(f);
+        f.txtwarp->setText("5");
+        pick(f, "SLIME01");
+        EXPECT_EQ(f.txtwarp->text(), "5");
+        EXPECT_EQ(host.messageTexts(),
+                  QStringList{"SLIME01 can't be reached with -warp, and chocolate-doom is not "
+                              "known to start a map by its name. The warp boxes are left as they "
+                              "are."});
+    }
+    host.messages.clear();
+    frmd2fe& g = chooseWith("doom2", "gzdoom", kFreedoom2, {{"s.wad", slime}});
+    selectLevels({"s.wad"});
+    settle(g);
+    pick(g, "SLIME01");
+    EXPECT_EQ(g.txtwarp->text(), "1");
+    EXPECT_EQ(g.txtlevel->text(), "+map SLIME01");
+    EXPECT_TRUE(g.txtcmdline->text().endsWith(" -warp 1 +map SLIME01 -turbo 100"));
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(MapChoiceTest, TheDrawingIsNamedAndDescribedAndGrowsWithTheWindow) {
+    frmd2fe& f =
+        chooseWith("doom2", "chocolate-doom", kFreedoom2, {{"mine.wad", levelOf("MAP07")}});
+    f.show();
+    selectLevels({"mine.wad"});
+    settle(f);
+    QLabel* img = f.mapChoice->imgmap;
+    EXPECT_EQ(img->accessibleName(), "Map preview");
+    EXPECT_TRUE(img->accessibleDescription().startsWith("MAP07: Outer Storage Warehouse: "))
+        << img->accessibleDescription().toStdString();
+    EXPECT_TRUE(img->accessibleDescription().endsWith("the first player's start is marked."));
+    EXPECT_FALSE(img->pixmap().isNull());
+    // At the classic size the drawing pops up while the pointer is over the choice.
+    auto* popup = f.findChild<QLabel*>("mapPopup");
+    ASSERT_NE(popup, nullptr);
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(f.mapChoice->cbomap, &enter);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->accessibleName(), "Map preview");
+    EXPECT_EQ(popup->pixmap().size(), QSize(256, 256));
+    EXPECT_LT(popup->geometry().bottom(), f.mapChoice->cbomap->mapToGlobal(QPoint(0, 0)).y())
+        << "above the choice";
+    QApplication::sendEvent(f.mapChoice->cbomap, &leave);
+    EXPECT_FALSE(popup->isVisible());
+
+    f.resize(1200, 900);
+    settle(f);
+    EXPECT_TRUE(img->isVisible());
+    EXPECT_GT(img->height(), 96);
+    EXPECT_LT(img->geometry().bottom(), f.mapChoice->cbomap->geometry().top());
+    EXPECT_GT(img->geometry().top(), f.File2->geometry().bottom());
+    const QImage drawn = img->pixmap().toImage();
+    EXPECT_EQ(drawn.size(), img->size());
+    // Something bright is drawn, inside the picture's margins.
+    int bright = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) bright += drawn.pixel(x, y) == 0xFFE8E8E8;
+    EXPECT_GT(bright, 500);
+    QApplication::sendEvent(f.mapChoice->cbomap, &enter);
+    EXPECT_FALSE(popup->isVisible()) << "the drawing has its own place now";
+    f.resize(200, 100);
+    settle(f);
+    EXPECT_TRUE(img->isHidden());
+}
+
+// A Build map of version 7: one square sector, its last wall facing another sector.
+QByteArray squareBuildMap() {
+    QByteArray m;
+    for (int v : {7, 512, 256, 0}) put32(m, v);
+    for (int v : {0, 0, 1}) put16(m, v);
+    m.append(QByteArray(40, '\0'));
+    put16(m, 4);
+    const int corners[4][2] = {{0, 0}, {1024, 0}, {1024, 1024}, {0, 1024}};
+    for (int i = 0; i < 4; ++i) {
+        put32(m, corners[i][0]);
+        put32(m, corners[i][1]);
+        for (int v : {(i + 1) % 4, i == 3 ? 7 : -1, i == 3 ? 1 : -1}) put16(m, v);
+        m.append(QByteArray(18, '\0'));
+    }
+    put16(m, 1);
+    m.append(QByteArray(44, '\0'));
+    return m;
+}
+
+TEST_F(MapChoiceTest, ABuildGameListsItsMapFilesAndDrawsThem) {
+    frmd2fe& f = chooseWith("duke3d", "DUKE3D.EXE", "",
+                            {{"castle.map", squareBuildMap()}, {"other.wad", levelOf("MAP07")}});
+    selectLevels({"castle.map", "other.wad"});
+    settle(f);
+    ASSERT_EQ(f.mapChoice->cbomap->count(), 1) << "a Build game's run takes the .map files only";
+    EXPECT_EQ(f.mapChoice->cbomap->itemText(0), "castle.map");
+    EXPECT_EQ(f.mapChoice->imgmap->accessibleDescription(),
+              "castle.map: 4 lines (1 two-sided), 1 things, 1 sectors; the first player's start "
+              "is marked.");
+    f.txtwarp->setText("2");
+    emit f.mapChoice->cbomap->activated(0);
+    EXPECT_EQ(f.txtwarp->text(), "2");
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(f.txtcmdline->toolTip().isEmpty());
+}
+
+TEST_F(MapChoiceTest, ARunTheEngineCantDoAsksFirstAndTheLineViewTellsTheSame) {
+    const QByteArray udmf = wadOf({{"MAP01", {}},
+                                   {"TEXTMAP", "namespace = \"zdoom\";\nvertex { x = 0; y = 0; }"},
+                                   {"ENDMAP", {}}});
+    frmd2fe& f = chooseWith("doom2", "chocolate-doom", kFreedoom2, {{"u.wad", udmf}});
+    selectLevels({"u.wad"});
+    settle(f);
+    const QString warning = f.txtcmdline->toolTip();
+    EXPECT_TRUE(
+        warning.startsWith("The chosen maps need the UDMF map format and ZDoom features "
+                           "(DECORATE, ZSCRIPT, GLDEFS...), which chocolate-doom does not "
+                           "load."))
+        << warning.toStdString();
+
+    host.answers.push_back(Answer::No);
+    f.btnrun->click();
+    EXPECT_TRUE(host.starts.empty());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, warning + "\n\nStart the game anyway?");
+    EXPECT_EQ(host.messages[0].buttons, Buttons::YesNo);
+
+    host.answers.push_back(Answer::Yes);
+    f.btnrun->click();
+    EXPECT_EQ(host.starts.size(), 1u) << "Yes goes on";
+}
+
+}  // namespace
