@@ -95,6 +95,7 @@ TEST_F(EarlyEndTest, AGameThatEndsCleanlyOrRunsOnSaysNothing) {
     // Runs past the first seconds, then fails: by then the player is playing.
     TearDown();
     SetUp();
+    QFile::remove(log);  // the work folder, and so the log, is the first half's
     const QString release = workDir.filePath("release");
     EnvironmentGuard hold("FAKEGAME_HOLD", QFile::encodeName(release));
     EnvironmentGuard exitStatus("FAKEGAME_EXIT", "3");
