@@ -1,0 +1,121 @@
+#include <QDir>
+#include <QStandardPaths>
+
+#include "packs/archive_walk.h"
+#include "packs/pack_cache.h"
+#include "packs/pack_files.h"
+#include "packs/pack_kind.h"
+#include "platform/path_text.h"
+
+namespace {
+
+// The bit of the format an engine may read itself; rar and tar no engine reads.
+unsigned readBitOf(PackFormat format) {
+    switch (format) {
+        case PackFormat::Zip:
+            return kReadsZip;
+        case PackFormat::Pk3:
+            return kReadsPk3;
+        case PackFormat::SevenZip:
+            return kReads7z;
+        default:
+            return 0;
+    }
+}
+
+// A .pk3 holds a mod in the ZDoom family's layout (lumps as files in folders): only an engine
+// of that family can use it, unpacked or not.
+QString pk3Refusal(const QString& path, const PackReader& reader) {
+    const QString others =
+        reader.canRead.isEmpty()
+            ? QStringLiteral(
+                  "None of the engines that read it (gzdoom, lzdoom, zdoom and the "
+                  "like) was found here: install one and choose it on the Setup tab.")
+            : QStringLiteral("Engines found here that read it: %1. Choose one on the Setup tab.")
+                  .arg(reader.canRead.join(QStringLiteral(", ")));
+    return QStringLiteral(
+               "%1 can not read %2: a .pk3 is made for the ZDoom family of engines. "
+               "Nothing started.\n\n%3")
+        .arg(reader.program.isEmpty() ? QStringLiteral("The game's program") : reader.program,
+             shownPath(path), others);
+}
+
+void addMembers(const CachedPack& pack, QStringList* patches, RunFiles* out) {
+    for (const PackMember& m : pack.members) {
+        const QString path = QDir::toNativeSeparators(pack.files + u'/' + m.path);
+        switch (m.kind) {
+            case PackKind::Wad:
+                out->wads << path;
+                break;
+            case PackKind::Patch:
+                *patches << path;
+                break;
+            case PackKind::Map:
+                out->maps << path;
+                break;
+            case PackKind::Con:
+                out->cons << path;
+                break;
+            case PackKind::Grp:
+                out->grps << path;
+                break;
+            default:
+                break;
+        }
+    }
+    out->packFolders << pack.folder;
+}
+
+RunFiles runFiles(const QString& folder, const QStringList& names, const PackReader& reader,
+                  const QString& cacheRoot, bool unpack) {
+    RunFiles out;
+    const QString prefix = folder.endsWith(QDir::separator()) ? folder : folder + QDir::separator();
+    for (const QString& name : names)
+        if (isPatchName(name)) out.patches << prefix + name;
+    QStringList packPatches;
+    for (const QString& name : names) {
+        const PackFormat format = packFormatOf(name);
+        if (format == PackFormat::None) continue;
+        const QString path = prefix + name;
+        if (reader.reads & readBitOf(format)) {
+            out.wads << path;
+            continue;
+        }
+        if (format == PackFormat::Pk3) {
+            out.error = pk3Refusal(path, reader);
+            return out;
+        }
+        const CachedPack pack =
+            unpack ? unpackedPack(path, cacheRoot) : plannedPack(path, cacheRoot);
+        if (!pack.error.isEmpty()) {
+            out.error = pack.error;
+            return out;
+        }
+        addMembers(pack, &packPatches, &out);
+    }
+    out.patches += packPatches;
+    return out;
+}
+
+}  // namespace
+
+PackListing listPack(const QString& archivePath) { return readDirectory(archivePath).listing; }
+
+RunFiles plannedRunFiles(const QString& folder, const QStringList& names, const PackReader& reader,
+                         const QString& cacheRoot) {
+    return runFiles(folder, names, reader, cacheRoot, false);
+}
+
+RunFiles preparedRunFiles(const QString& folder, const QStringList& names, const PackReader& reader,
+                          const QString& cacheRoot) {
+    RunFiles out = runFiles(folder, names, reader, cacheRoot, true);
+    if (!out.error.isEmpty()) return out;
+    for (const QString& pack : out.packFolders) markUsed(pack);
+    if (!out.packFolders.isEmpty()) trimPackCache(cacheRoot, CacheBounds{}, out.packFolders);
+    return out;
+}
+
+QString packCacheRoot() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/tarvolin/packs");
+}
