@@ -111,7 +111,8 @@ CheckedEntry checkEntry(const ArchiveLibrary& lib, archive_entry* entry) {
     }
     const auto type = lib.entry_filetype(entry);
     c.folder = type == AE_IFDIR;
-    if (type == AE_IFLNK || (type == AE_IFREG && lib.entry_hardlink(entry)))
+    // A hard link comes without a file type of its own in some formats.
+    if (type == AE_IFLNK || lib.entry_hardlink(entry))
         c.why = QStringLiteral("it holds a link (\"%1\")").arg(shown);
     else if (type != AE_IFREG && !c.folder)
         c.why = QStringLiteral("it holds a device or another special file (\"%1\")").arg(shown);
