@@ -321,7 +321,8 @@ void frmd2fe::buildLevelTab(QWidget* page) {
     File2->setPattern("*.txt");
     File2->setAccessibleName("Text files");
     File1 = placeControl<FileList>(page, "File1", 2160, 360, 1935, 3405);
-    File1->setPattern("*.wad;*.map;*.game");
+    // The classic patterns, then level packs and patches; all in one name order.
+    File1->setPattern("*.wad;*.map;*.game;*.zip;*.pk3;*.7z;*.rar;*.deh;*.bex");
     File1->setSelectionMode(QAbstractItemView::MultiSelection);
     File1->setAccessibleName("Level files");
     Label12 = label(page, "Label12", "More External Levels:", 2160, 3840, 1815, 255);

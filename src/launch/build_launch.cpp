@@ -16,11 +16,18 @@ void RunBuildEngine(frmd2fe& form) {
         return;
     }
     if (!selectedLevelsPresent(form, "MAP")) return;
+    // The packs first: one that can not be used starts nothing and changes nothing.
+    const RunFiles packs = preparedPackFiles(form);
+    if (!packs.error.isEmpty()) {
+        form.host.MessageBox(packs.error, Buttons::Ok, "Tarvolin");
+        return;
+    }
     // Joined before anything moves: the line the command-line view showed.
-    const QString commandLine = buildStartLine(form);
+    const QString commandLine = buildStartLine(form, packs);
     const QString folderError = enterGameFolder(form.host, s.gamedrive, s.gamedir);
     form.minimize();
     // The Build-engine games read no response files: a line too long for DOS is refused.
+    const PacksHeld held(packs.packFolders);
     if (startGameProgram(form.host,
                          {.commandLine = commandLine, .longTail = LongTail::Refuse, .network = {}},
                          WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s)))

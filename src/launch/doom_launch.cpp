@@ -13,11 +13,12 @@
 #include "platform/host.h"
 #include "platform/program_start.h"
 
-DoomLaunch doomChoices(const frmd2fe& form, const QString& wadList) {
+DoomLaunch doomChoices(const frmd2fe& form, const QString& wadList, const QString& patches) {
     const LauncherState& s = form.state;
     return {.exe = form.txtexe->text(),
             .iwad = iwadSwitch(s.iwad),
             .wadList = wadList,
+            .patches = patches,
             .extra = s.extra,
             .demo = s.demo,
             .skill = form.txtskill->text(),
@@ -34,7 +35,13 @@ DoomLaunch doomChoices(const frmd2fe& form, const QString& wadList) {
 namespace {
 void startDoomGame(frmd2fe& form) {
     LauncherState& s = form.state;
-    FindWads(form);
+    // The packs first: one that can not be used starts nothing and changes nothing.
+    const RunFiles packs = preparedPackFiles(form);
+    if (!packs.error.isEmpty()) {
+        form.host.MessageBox(packs.error, Buttons::Ok, "Tarvolin");
+        return;
+    }
+    FindWads(form, packs);
     // Load Savegame ticked without a slot: ask once more; no answer starts without one.
     if (s.load == " -loadgame ")
         s.load = " -loadgame " + form.host.InputBox("Enter the numeric savegame slot (0-5)");
@@ -42,8 +49,9 @@ void startDoomGame(frmd2fe& form) {
     form.minimize();
     // The WAD list the user was shown, joined as the command-line view joins it. A DOS game
     // gets a response file when its line is too long for DOS; it reads them.
+    const PacksHeld held(packs.packFolders);
     if (startGameProgram(form.host,
-                         {.commandLine = doomStartLine(form, form.txtfindwads->text()),
+                         {.commandLine = doomStartLine(form, form.txtfindwads->text(), packs),
                           .longTail = LongTail::ResponseFile,
                           .network = {}},
                          WindowStyle::NormalFocus, folderError, readDosboxSettings(s)))

@@ -2,20 +2,30 @@
 
 #include <QString>
 
+#include "packs/pack_files.h"
+
 class frmd2fe;
 
 // What the one-player runs start, joined from the window as it stands. Nothing here shows a
 // dialog, changes a folder or touches the state: the command-line view calls these at every
 // change, and the runs call them for the line they start.
 
-// The WAD list the Doom-engine run builds from the level browser's choice.
-QString plannedWadList(const frmd2fe& form);
+// What the level packs and patches chosen in the level list give a run, for the program in the
+// program box: planned (nothing is unpacked; the command-line view) or prepared (every pack
+// unpacked now; a run that starts). Empty, and nothing asked of the disk, when none is chosen.
+RunFiles plannedPackFiles(const frmd2fe& form);
+RunFiles preparedPackFiles(const frmd2fe& form);
 
-// The Doom-engine line with the WAD list given (the run hands in the list it showed).
-QString doomStartLine(const frmd2fe& form, const QString& wadList);
+// The WAD list the Doom-engine run builds from the level browser's choice: the chosen WADs,
+// then those of the packs.
+QString plannedWadList(const frmd2fe& form, const RunFiles& packs);
 
-// The Build-engine line with the selected maps.
-QString buildStartLine(const frmd2fe& form);
+// The Doom-engine line with the WAD list given (the run hands in the list it showed) and the
+// packs' patches.
+QString doomStartLine(const frmd2fe& form, const QString& wadList, const RunFiles& packs);
+
+// The Build-engine line with the selected maps, then those of the packs.
+QString buildStartLine(const frmd2fe& form, const RunFiles& packs);
 
 // The line a double click on the response file starts.
 QString responseStartLine(const frmd2fe& form, const QString& fileName);

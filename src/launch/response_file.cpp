@@ -9,6 +9,7 @@
 #include "launch/doom_launch.h"
 #include "launch/launch_lines.h"
 #include "launch/level_check.h"
+#include "launch/pack_lines.h"
 #include "launch/planned_start.h"
 #include "launch/wad_list.h"
 #include "platform/file_list.h"
@@ -45,11 +46,17 @@ void SaveResponseFile(frmd2fe& form) {
         return;
     }
     if (!selectedLevelsPresent(form, "WAD")) return;
-    FindWads(form);
+    // The packs are unpacked now, so that the file names what a later run will find.
+    const RunFiles packs = preparedPackFiles(form);
+    if (!packs.error.isEmpty()) {
+        form.host.MessageBox(packs.error, Buttons::Ok, "Tarvolin");
+        return;
+    }
+    FindWads(form, packs);
     const QString path = s.gamedir + QDir::separator() + form.txtresname->text();
     QString reason;
     // The savegame switch goes in as it stands: no slot is asked for here.
-    if (!writeLine(path, doomArguments(doomChoices(form, s.wad)), &reason))
+    if (!writeLine(path, doomArguments(doomChoices(form, s.wad, patchSwitch(packs))), &reason))
         form.host.MessageBox(
             QStringLiteral("The response file %1 can not be written: %2").arg(path, reason),
             Buttons::Ok, "Tarvolin");

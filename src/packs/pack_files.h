@@ -85,6 +85,19 @@ RunFiles plannedRunFiles(const QString& folder, const QStringList& names, const 
 RunFiles preparedRunFiles(const QString& folder, const QStringList& names, const PackReader& reader,
                           const QString& cacheRoot);
 
+// Held while a game is being started: the game inherits the hold on each pack folder and keeps
+// it until it ends, so that no trimming removes a pack a running game reads.
+class PacksHeld {
+  public:
+    explicit PacksHeld(const QStringList& packFolders);
+    ~PacksHeld();
+    PacksHeld(const PacksHeld&) = delete;
+    PacksHeld& operator=(const PacksHeld&) = delete;
+
+  private:
+    QList<qintptr> handles_;
+};
+
 // The cache folder of the packs: ~/.cache/tarvolin/packs (the local application data folder on
 // Windows).
 QString packCacheRoot();

@@ -3,6 +3,7 @@
 
 #include "packs/archive_walk.h"
 #include "packs/pack_cache.h"
+#include "packs/pack_disk.h"
 #include "packs/pack_files.h"
 #include "packs/pack_kind.h"
 #include "platform/path_text.h"
@@ -113,6 +114,14 @@ RunFiles preparedRunFiles(const QString& folder, const QStringList& names, const
     for (const QString& pack : out.packFolders) markUsed(pack);
     if (!out.packFolders.isEmpty()) trimPackCache(cacheRoot, CacheBounds{}, out.packFolders);
     return out;
+}
+
+PacksHeld::PacksHeld(const QStringList& packFolders) {
+    for (const QString& folder : packFolders) handles_ << holdForGame(folder);
+}
+
+PacksHeld::~PacksHeld() {
+    for (qintptr handle : handles_) releaseHold(handle);
 }
 
 QString packCacheRoot() {
