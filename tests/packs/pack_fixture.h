@@ -52,6 +52,24 @@ inline QByteArray levelWad(const QByteArray& map = "MAP01") {
 inline const QByteArray kPatchText =
     "Patch File for DeHackEd v3.0\n\n[STRINGS]\nGOTARMOR = Armor!\n";
 
+inline bool haveTool(const char* name) {
+    return !QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty();
+}
+
+// Runs the tool in the folder; true when it ended well (a failure is reported to the test).
+inline bool runTool(const QString& folder, const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.setWorkingDirectory(folder);
+    p.start(program, arguments);
+    if (!p.waitForFinished(60000)) return false;
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString()
+                      << " failed: " << p.readAllStandardError().toStdString();
+        return false;
+    }
+    return true;
+}
+
 // Files of a pack in a folder, and archives made of them by the real tools.
 class PackTest : public ::testing::Test {
   protected:
@@ -70,24 +88,11 @@ class PackTest : public ::testing::Test {
         writeBytes(path(relative), bytes);
     }
 
-    static bool haveTool(const char* name) {
-        return !QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty();
-    }
-
-    // Runs the tool in the folder below the work folder; true when it ended well.
+    // Runs the tool in the folder below the work folder.
     bool run(const QString& folder, const QString& program, const QStringList& arguments) {
         // Archives go to levels/, made here when it is not there yet.
         QDir().mkpath(path("levels"));
-        QProcess p;
-        p.setWorkingDirectory(path(folder));
-        p.start(program, arguments);
-        if (!p.waitForFinished(60000)) return false;
-        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            ADD_FAILURE() << program.toStdString()
-                          << " failed: " << p.readAllStandardError().toStdString();
-            return false;
-        }
-        return true;
+        return runTool(path(folder), program, arguments);
     }
 
     // bsdtar of the named files of the folder, in the format given ("zip", "pax", "7zip").
