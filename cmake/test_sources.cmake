@@ -41,5 +41,6 @@ set(TARVOLIN_POSIX_ONLY_TESTS
   dos/dosbox_form_test\\.cpp
   dos/dosbox_pass_through_test\\.cpp
   dos/dosbox_start_test\\.cpp
+  dos/dosbox_pack_test\\.cpp
   dos/dos_network_dosbox_test\\.cpp
   multiplayer/network_launch_dosbox_test\\.cpp)
