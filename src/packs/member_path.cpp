@@ -37,5 +37,7 @@ MemberPath memberPath(QByteArrayView rawName) {
         out.path += part;
     }
     if (out.path.isEmpty()) return {{}, QStringLiteral("a member has no name")};
+    // "./C:x" is "C:x" once the "." is gone.
+    if (startsWithDrive(out.path)) return {{}, QStringLiteral("a member names a drive")};
     return out;
 }

@@ -27,6 +27,7 @@ TEST(MemberPathTest, KeptPathsAndRefusals) {
         {"\\x.wad", ""},
         {"C:x.wad", ""},
         {"c:/x.wad", ""},
+        {".\\C:x.wad", ""},
         {"", ""},
         {"./", ""},
     };
