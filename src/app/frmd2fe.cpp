@@ -450,6 +450,8 @@ void frmd2fe::buildMenus() {
     mnurefresh->setObjectName("mnurefresh");
     mnuleveldir = mnuoptions->addAction("Make Default Level Directory");
     mnuleveldir->setObjectName("mnuleveldir");
+    mnuemptypacks = mnuoptions->addAction("Empty Level Pack Cache");
+    mnuemptypacks->setObjectName("mnuemptypacks");
 
     mnuhelp = menuBar()->addMenu("&Help");
     mnuhelp->setObjectName("mnuhelp");

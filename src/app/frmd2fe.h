@@ -201,6 +201,7 @@ class frmd2fe : public QMainWindow, public TabBuilder {
     QMenu* mnuoptions;
     QAction* mnurefresh;
     QAction* mnuleveldir;
+    QAction* mnuemptypacks;
     QMenu* mnuhelp;
     QAction* mnumanual;
 

@@ -6,10 +6,12 @@
 #include "app/frmd2fe.h"
 #include "launch/build_launch.h"
 #include "launch/doom_launch.h"
+#include "packs/pack_cache.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
 #include "platform/file_list.h"
 #include "platform/host.h"
+#include "platform/path_text.h"
 
 bool showLevelFolder(frmd2fe& form, const QString& folder) {
     if (folder.isEmpty()) return false;
@@ -59,6 +61,22 @@ void File1_DblClick(frmd2fe& form) {
         RunDoomEngine(form);
     else
         RunBuildEngine(form);
+}
+
+void mnuemptypacks_Click(frmd2fe& form) {
+    const QString root = packCacheRoot();
+    const EmptiedCache emptied = emptyPackCache(root);
+    QString text = QStringLiteral("The level pack cache (%1) is empty: %2 unpacked packs removed.")
+                       .arg(shownPath(root))
+                       .arg(emptied.removed);
+    if (emptied.kept > 0)
+        text = QStringLiteral(
+                   "%1 unpacked packs removed from the level pack cache (%2); %3 kept "
+                   "because a running game uses them.")
+                   .arg(emptied.removed)
+                   .arg(shownPath(root))
+                   .arg(emptied.kept);
+    form.host.MessageBox(text, Buttons::Ok, "Tarvolin");
 }
 
 void mnurefresh_Click(frmd2fe& form) {

@@ -321,3 +321,44 @@ bool unpackArchive(const QString& archivePath, const QString& folder, QList<Pack
         }
     }
 }
+
+bool readMember(const QString& archivePath, const QString& memberPath, qint64 limit,
+                QByteArray* bytes, bool* cut, QString* reason) {
+    const ArchiveLibrary* lib = archiveLibrary(reason);
+    if (!lib) return false;
+    Reading reading(*lib);
+    if (!reading.openFile(archivePath, reason)) return false;
+    archive_entry* entry = nullptr;
+    for (;;) {
+        const int r = lib->next_header(reading.get(), &entry);
+        if (r == ARCHIVE_EOF) break;
+        if (r < ARCHIVE_WARN) {
+            *reason = reading.error();
+            return false;
+        }
+        const CheckedEntry c = checkEntry(*lib, entry);
+        if (!c.why.isEmpty() || c.folder || pathText(c.path.path) != memberPath) continue;
+        bytes->clear();
+        *cut = false;
+        for (;;) {
+            const void* block = nullptr;
+            size_t size = 0;
+            la_int64_t offset = 0;
+            const int d = lib->data_block(reading.get(), &block, &size, &offset);
+            if (d == ARCHIVE_EOF) return true;
+            if (d < ARCHIVE_WARN) {
+                *reason = reading.error();
+                return false;
+            }
+            const qint64 room = limit - bytes->size();
+            bytes->append(static_cast<const char*>(block),
+                          qsizetype(std::min<qint64>(room, qint64(size))));
+            if (qint64(size) > room) {
+                *cut = true;
+                return true;
+            }
+        }
+    }
+    *reason = QStringLiteral("it is no longer in the archive");
+    return false;
+}

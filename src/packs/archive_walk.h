@@ -35,5 +35,10 @@ ArchiveDirectory readDirectory(QByteArrayView bytes, const QString& archiveName)
 bool unpackArchive(const QString& archivePath, const QString& folder, QList<PackMember>* members,
                    QString* reason);
 
+// The first bytes of one member (at most limit; *cut when there are more), found by its path
+// as the listing gives it, read without writing anything.
+bool readMember(const QString& archivePath, const QString& memberPath, qint64 limit,
+                QByteArray* bytes, bool* cut, QString* reason);
+
 // The message for an archive that can not be used: its name, why, what to do.
 QString packRefusal(const QString& archive, const QString& why, const QString& whatToDo);

@@ -198,6 +198,17 @@ CachedPack plannedPack(const QString& archivePath, const QString& root) {
     return pack;
 }
 
+PackListing listedPack(const QString& archivePath) {
+    Identity id;
+    if (!fileIdentity(archivePath, &id.size, &id.modified)) {
+        PackListing gone;
+        gone.archive = archivePath;
+        gone.error = goneText(archivePath);
+        return gone;
+    }
+    return rememberedDirectory(archivePath, id).listing;
+}
+
 CachedPack unpackedPack(const QString& archivePath, const QString& root) {
     Identity id;
     if (!fileIdentity(archivePath, &id.size, &id.modified)) return failed(goneText(archivePath));

@@ -29,6 +29,10 @@ struct CachedPack {
 // else planned from the archive's directory (members' kinds from their names).
 CachedPack plannedPack(const QString& archivePath, const QString& root);
 
+// The archive's directory, remembered while the archive stays as it is (the text list asks at
+// every change of the level list's selection).
+PackListing listedPack(const QString& archivePath);
+
 // The pack unpacked, or found unpacked. On failure nothing of it is left in the cache.
 CachedPack unpackedPack(const QString& archivePath, const QString& root);
 

@@ -85,6 +85,22 @@ RunFiles plannedRunFiles(const QString& folder, const QStringList& names, const 
 RunFiles preparedRunFiles(const QString& folder, const QStringList& names, const PackReader& reader,
                           const QString& cacheRoot);
 
+// A text file inside a chosen archive (the pack's description), for the text list.
+struct PackText {
+    QString archive;  // the archive's path
+    QString member;   // the member's path inside it
+    QString label;    // what the list shows: "btsx_e1.zip: btsx/readme.txt"
+};
+
+// The text files of the chosen archives, archive by archive in the list's order, each in the
+// archive's own order. An archive that can not be listed adds none.
+QList<PackText> packTexts(const QString& folder, const QStringList& names);
+
+// The text's first bytes (at most limit; *cut when there are more): from the unpacked pack
+// when it is in the cache, else read straight out of the archive, which writes nothing.
+bool readPackText(const PackText& text, const QString& cacheRoot, qint64 limit, QByteArray* bytes,
+                  bool* cut, QString* reason);
+
 // Held while a game is being started: the game inherits the hold on each pack folder and keeps
 // it until it ends, so that no trimming removes a pack a running game reads.
 class PacksHeld {

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 #include "packs/archive_walk.h"
@@ -114,6 +115,35 @@ RunFiles preparedRunFiles(const QString& folder, const QStringList& names, const
     for (const QString& pack : out.packFolders) markUsed(pack);
     if (!out.packFolders.isEmpty()) trimPackCache(cacheRoot, CacheBounds{}, out.packFolders);
     return out;
+}
+
+QList<PackText> packTexts(const QString& folder, const QStringList& names) {
+    QList<PackText> out;
+    const QString prefix = folder.endsWith(QDir::separator()) ? folder : folder + QDir::separator();
+    for (const QString& name : names) {
+        if (packFormatOf(name) == PackFormat::None) continue;
+        const QString archive = prefix + name;
+        for (const PackMember& m : listedPack(archive).members)
+            if (m.kind == PackKind::Text) out << PackText{archive, m.path, name + ": " + m.path};
+    }
+    return out;
+}
+
+bool readPackText(const PackText& text, const QString& cacheRoot, qint64 limit, QByteArray* bytes,
+                  bool* cut, QString* reason) {
+    const CachedPack pack = plannedPack(text.archive, cacheRoot);
+    if (!pack.error.isEmpty()) {
+        *reason = pack.error;
+        return false;
+    }
+    // A name Qt can not open (bytes of another encoding) is read from the archive instead.
+    if (QFile file(pack.files + u'/' + text.member);
+        pack.unpacked && file.open(QIODevice::ReadOnly)) {
+        *bytes = file.read(limit);
+        *cut = !file.atEnd();
+        return true;
+    }
+    return readMember(text.archive, text.member, limit, bytes, cut, reason);
 }
 
 PacksHeld::PacksHeld(const QStringList& packFolders) {

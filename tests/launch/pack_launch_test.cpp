@@ -3,8 +3,10 @@
 #include <QCheckBox>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "app/frmreadtxt.h"
 #include "launch/launch_fixture.h"
 #include "packs/pack_fixture.h"
 
@@ -137,6 +139,40 @@ TEST_F(PackLaunchTest, ABrokenPackStartsNothingAndSaysWhatToDo) {
     ASSERT_EQ(host.calls.size(), 1u) << host.calls.join("\n");
     EXPECT_TRUE(host.messages[0].text.contains(levels + "/broken.zip")) << host.messages[0].text;
     EXPECT_TRUE(host.messages[0].text.contains("Download it again")) << host.messages[0].text;
+}
+
+TEST_F(PackLaunchTest, TheTextListShowsThePackTextsAndTheViewerReadsThemWithoutUnpacking) {
+    frmd2fe& f = chooseGame("doom2", {"readme.txt"});
+    putPack("btsx.zip", {{"btsx/btsx.wad", levelWad()}, {"btsx/btsx.txt", "Back to Saturn X\r\n"}});
+    refresh();
+    selectLevels({"btsx.zip"});
+    EXPECT_EQ(items(f.File2), QStringList({"readme.txt", "btsx.zip: btsx/btsx.txt"}));
+    f.File2->select(1, true);
+    const frmreadtxt* viewer = f.viewerIfOpen();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->windowTitle(), "Reading " + levels + "/btsx.zip: btsx/btsx.txt");
+    EXPECT_EQ(viewer->txtfile->toPlainText(), "Back to Saturn X\n");
+    EXPECT_FALSE(QDir(cacheRoot).exists()) << "reading the text unpacks nothing";
+    // The folder's own text files still open as before.
+    f.File2->select(0, true);
+    EXPECT_EQ(viewer->windowTitle(), "Reading " + levels + "/readme.txt");
+    f.File1->select(rowOf(f.File1, "btsx.zip"), false);
+    EXPECT_EQ(items(f.File2), QStringList({"readme.txt"}));
+}
+
+TEST_F(PackLaunchTest, TheOptionsMenuEmptiesTheCache) {
+    frmd2fe& f = chooseGame("doom2");
+    putPack("pack.zip", {{"pack.wad", levelWad()}});
+    refresh();
+    selectLevels({"pack.zip"});
+    f.btnrun->click();
+    ASSERT_FALSE(unpacked("pack.wad").startsWith("(not")) << "the run unpacked the pack";
+    host.messages.clear();
+    f.mnuemptypacks->trigger();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text,
+              "The level pack cache (" + cacheRoot + ") is empty: 1 unpacked packs removed.");
+    EXPECT_TRUE(unpacked("pack.wad").startsWith("(not")) << unpacked("pack.wad");
 }
 
 }  // namespace
