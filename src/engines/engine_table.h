@@ -20,8 +20,9 @@ enum GameBits : unsigned {
 };
 
 // The archive formats an engine opens itself when named after -file, one bit per format: the
-// ZDoom family reads zip and pk3 and 7z (as pk7); Woof and dsda-doom read zip (since Woof 11
-// and dsda-doom 0.26). Other engines get a pack's files unpacked.
+// ZDoom family reads zip and pk3 and 7z (as pk7); Woof reads zip. dsda-doom reads zip only from
+// 0.26 on, and the 0.25 that distributions still ship takes a zip for a single lump without a
+// word, so it gets a pack unpacked, as every other engine does; that works with every version.
 enum ArchiveBits : unsigned {
     kZipArchives = 1,
     kPk3Archives = 2,

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "packs/archive_walk.h"
 #include "packs/pack_cache.h"
@@ -68,6 +69,12 @@ void addMembers(const CachedPack& pack, QStringList* patches, RunFiles* out) {
     out->packFolders << pack.folder;
 }
 
+bool holdsPatch(const QString& archivePath) {
+    const PackListing listing = listedPack(archivePath);
+    return std::any_of(listing.members.begin(), listing.members.end(),
+                       [](const PackMember& m) { return m.kind == PackKind::Patch; });
+}
+
 RunFiles runFiles(const QString& folder, const QStringList& names, const PackReader& reader,
                   const QString& cacheRoot, bool unpack) {
     RunFiles out;
@@ -81,6 +88,20 @@ RunFiles runFiles(const QString& folder, const QStringList& names, const PackRea
         const QString path = prefix + name;
         if (reader.reads & readBitOf(format)) {
             out.wads << path;
+            // An engine that reads a zip loads the WADs in it, but not a patch beside them
+            // (Woof, for one, leaves btsx_e1.deh of btsx_e1.zip unread): the pack's patches are
+            // unpacked and given as -deh. A .pk3 is laid out for its engine, which reads all of it.
+            if (format != PackFormat::Pk3 && holdsPatch(path)) {
+                const CachedPack pack =
+                    unpack ? unpackedPack(path, cacheRoot) : plannedPack(path, cacheRoot);
+                if (!pack.error.isEmpty()) {
+                    out.error = pack.error;
+                    return out;
+                }
+                RunFiles patchesOnly;
+                addMembers(pack, &packPatches, &patchesOnly);
+                out.packFolders << pack.folder;
+            }
             continue;
         }
         if (format == PackFormat::Pk3) {

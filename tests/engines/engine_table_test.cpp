@@ -42,7 +42,7 @@ TEST(EngineTableTest, ArchivesTheEnginesReadThemselves) {
         {"lzdoom", kZipArchives | kPk3Archives | k7zArchives},
         {"zandronum", kZipArchives | kPk3Archives | k7zArchives},
         {"woof", kZipArchives},
-        {"dsda-doom", kZipArchives},
+        {"dsda-doom", 0},
         {"chocolate-doom", 0},
         {"crispy-doom", 0},
         {"prboom-plus", 0},

@@ -89,7 +89,8 @@ TEST_F(PackLaunchTest, ThePackWadsFollowTheChosenOnesAndThePatchesComeAsDeh) {
 
 TEST_F(PackLaunchTest, AnEngineThatReadsTheArchiveGetsItAndAPk3IsRefusedToOneThatCanNot) {
     frmd2fe& f = chooseGame("doom2");
-    putPack("pack.zip", {{"pack.wad", levelWad()}, {"pack.deh", kPatchText}});
+    putPack("pack.zip", {{"pack.wad", levelWad()}});
+    putPack("patched.zip", {{"patched.wad", levelWad()}, {"patched.deh", kPatchText}});
     putPack("mod.pk3", {{"maps/map01.wad", levelWad()}});
     refresh();
     selectLevels({"pack.zip"});
@@ -100,6 +101,15 @@ TEST_F(PackLaunchTest, AnEngineThatReadsTheArchiveGetsItAndAPk3IsRefusedToOneTha
     EXPECT_EQ(host.starts[0].commandLine,
               gameDir + "/gzdoom -file " + levels + "/pack.zip   -skill 1 -warp 1  -turbo 100");
     EXPECT_FALSE(QDir(cacheRoot).exists()) << "nothing unpacked for an engine that reads zip";
+    // A patch inside the zip is no engine's to find there: it comes unpacked, as -deh.
+    selectLevels({"patched.zip"});
+    f.File1->select(rowOf(f.File1, "pack.zip"), false);
+    host.starts.clear();
+    f.btnrun->click();
+    ASSERT_EQ(host.starts.size(), 1u);
+    EXPECT_EQ(host.starts[0].commandLine, gameDir + "/gzdoom -file " + levels +
+                                              "/patched.zip   -deh " + unpacked("patched.deh") +
+                                              " -skill 1 -warp 1  -turbo 100");
 
     selectLevels({"mod.pk3"});
     f.txtexe->setText(gameDir + "/crispy-doom");

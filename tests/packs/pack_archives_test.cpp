@@ -101,8 +101,18 @@ TEST_F(PackArchivesTest, EnginesThatReadTheFormatGetTheArchiveAndPk3IsRefusedToO
     const RunFiles zdoom = preparedRunFiles(path("levels"), {"mod.pk3", "pack.zip"}, gzdoom, cache);
     EXPECT_TRUE(zdoom.error.isEmpty()) << zdoom.error;
     EXPECT_EQ(zdoom.wads, QStringList({path("levels/mod.pk3"), path("levels/pack.zip")}));
-    EXPECT_TRUE(zdoom.patches.isEmpty());
-    EXPECT_FALSE(QDir(cache).exists()) << "nothing is unpacked for an engine that reads it";
+    // The zip's patch, which engines do not load from inside a zip, comes unpacked; the .pk3 is
+    // its engine's own and stays whole.
+    ASSERT_EQ(zdoom.patches.size(), 1);
+    EXPECT_TRUE(zdoom.patches[0].endsWith("/files/btsx/btsx_e1.deh")) << zdoom.patches[0];
+    EXPECT_EQ(zdoom.packFolders.size(), 1);
+    put("src/only.wad", levelWad());
+    ASSERT_TRUE(bsdtar("src", "levels/only.zip", "zip", {"only.wad"}));
+    const QString other = work.filePath("other-cache");
+    const RunFiles whole = preparedRunFiles(path("levels"), {"only.zip"}, gzdoom, other);
+    EXPECT_EQ(whole.wads, QStringList({path("levels/only.zip")}));
+    EXPECT_TRUE(whole.patches.isEmpty());
+    EXPECT_FALSE(QDir(other).exists()) << "nothing is unpacked from a zip without a patch";
 
     const PackReader woof{"woof", kReadsZip, {"gzdoom", "lzdoom"}};
     const RunFiles refused = preparedRunFiles(path("levels"), {"mod.pk3"}, woof, cache);
