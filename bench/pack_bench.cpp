@@ -210,6 +210,16 @@ void RunFromPlainFiles(benchmark::State& state) { run(state, kPlainWads, true); 
 void SecondRunFromPackToStart(benchmark::State& state) { run(state, {"btsx_e1.zip"}, false); }
 void RunFromPlainFilesToStart(benchmark::State& state) { run(state, kPlainWads, false); }
 
+// The cache's own part of a second run: the pack found and its files named.
+void SecondRunFilesOnly(benchmark::State& state) {
+    const QString cache = at("cache-second");
+    const PackReader crispy{"crispy-doom", 0, {}};
+    for (auto _ : state) {
+        const RunFiles files = preparedRunFiles(at("levels"), {"btsx_e1.zip"}, crispy, cache);
+        if (files.wads.size() != 4) state.SkipWithError("the pack was not found");
+    }
+}
+
 void printRatio(const RatioReporter& r, const char* what, const char* of, const char* to,
                 double goal) {
     const double ratio = r.ratio(of, to);
@@ -233,6 +243,7 @@ BENCHMARK(BsdtarExtract)
     ->Iterations(3)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
+BENCHMARK(SecondRunFilesOnly)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(SecondRunFromPack)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(RunFromPlainFiles)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(SecondRunFromPackToStart)->Repetitions(5)->ReportAggregatesOnly(true);

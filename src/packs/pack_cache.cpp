@@ -173,7 +173,9 @@ CachedPack unpackLocked(const QString& archivePath, const QString& root, const Q
         if (reason.isEmpty()) reason = QStringLiteral("the folder could not be made");
         return failed(cacheFailure(archivePath, root, reason));
     }
-    return fromCache(root, key);
+    CachedPack pack = fromCache(root, key);
+    pack.unpackedNow = true;
+    return pack;
 }
 
 QString packRefusalFromUnpack(const QString& archivePath, const QString& root,

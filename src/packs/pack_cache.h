@@ -21,7 +21,8 @@ struct CachedPack {
     QString folder;  // <root>/<key>
     QString files;   // <root>/<key>/files
     QList<PackMember> members;
-    bool unpacked = false;  // the folder is there (members' kinds from their contents)
+    bool unpacked = false;     // the folder is there (members' kinds from their contents)
+    bool unpackedNow = false;  // this call unpacked it
     QString error;
 };
 

@@ -43,7 +43,8 @@ QString pk3Refusal(const QString& path, const PackReader& reader) {
              shownPath(path), others);
 }
 
-void addMembers(const CachedPack& pack, QStringList* patches, RunFiles* out) {
+void addMembers(const CachedPack& pack, QStringList* patches, RunFiles* out, bool* grew) {
+    if (pack.unpackedNow) *grew = true;
     for (const PackMember& m : pack.members) {
         const QString path = QDir::toNativeSeparators(pack.files + u'/' + m.path);
         switch (m.kind) {
@@ -75,8 +76,9 @@ bool holdsPatch(const QString& archivePath) {
                        [](const PackMember& m) { return m.kind == PackKind::Patch; });
 }
 
+// *grew: a pack was unpacked into the cache.
 RunFiles runFiles(const QString& folder, const QStringList& names, const PackReader& reader,
-                  const QString& cacheRoot, bool unpack) {
+                  const QString& cacheRoot, bool unpack, bool* grew) {
     RunFiles out;
     const QString prefix = folder.endsWith(QDir::separator()) ? folder : folder + QDir::separator();
     for (const QString& name : names)
@@ -99,7 +101,7 @@ RunFiles runFiles(const QString& folder, const QStringList& names, const PackRea
                     return out;
                 }
                 RunFiles patchesOnly;
-                addMembers(pack, &packPatches, &patchesOnly);
+                addMembers(pack, &packPatches, &patchesOnly, grew);
                 out.packFolders << pack.folder;
             }
             continue;
@@ -114,7 +116,7 @@ RunFiles runFiles(const QString& folder, const QStringList& names, const PackRea
             out.error = pack.error;
             return out;
         }
-        addMembers(pack, &packPatches, &out);
+        addMembers(pack, &packPatches, &out, grew);
     }
     out.patches += packPatches;
     return out;
@@ -126,15 +128,18 @@ PackListing listPack(const QString& archivePath) { return readDirectory(archiveP
 
 RunFiles plannedRunFiles(const QString& folder, const QStringList& names, const PackReader& reader,
                          const QString& cacheRoot) {
-    return runFiles(folder, names, reader, cacheRoot, false);
+    bool grew = false;
+    return runFiles(folder, names, reader, cacheRoot, false, &grew);
 }
 
 RunFiles preparedRunFiles(const QString& folder, const QStringList& names, const PackReader& reader,
                           const QString& cacheRoot) {
-    RunFiles out = runFiles(folder, names, reader, cacheRoot, true);
+    bool grew = false;
+    RunFiles out = runFiles(folder, names, reader, cacheRoot, true, &grew);
     if (!out.error.isEmpty()) return out;
     for (const QString& pack : out.packFolders) markUsed(pack);
-    if (!out.packFolders.isEmpty()) trimPackCache(cacheRoot, CacheBounds{}, out.packFolders);
+    // Only an unpacking makes the cache larger: a run that found its packs leaves it be.
+    if (grew) trimPackCache(cacheRoot, CacheBounds{}, out.packFolders);
     return out;
 }
 
