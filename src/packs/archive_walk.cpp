@@ -18,6 +18,8 @@ const QString kSizeAdvice =
     QStringLiteral("If you trust it, unpack by hand what you need and choose the unpacked files.");
 const QString kEncryptedAdvice =
     QStringLiteral("Unpack it by hand with its password, and choose the unpacked files.");
+const QString kLibraryAdvice =
+    QStringLiteral("Install libarchive (the Debian package libarchive13) and try again.");
 const QString kDamagedAdvice =
     QStringLiteral("Download it again: an archive that breaks off was not downloaded completely.");
 
@@ -182,9 +184,6 @@ ArchiveDirectory refusedDirectory(const QString& archive, const QString& error) 
     return dir;
 }
 
-const QString kLibraryAdvice =
-    QStringLiteral("Install libarchive (the Debian package libarchive13) and try again.");
-
 }  // namespace
 
 QString packRefusal(const QString& archive, const QString& why, const QString& whatToDo) {
@@ -237,10 +236,12 @@ struct Unpacking {
     const QString& folder;
     qint64 archiveSize = 0;
     qint64 total = 0;
-    QString reason;
+    QString reason;          // the disk's failure (full, no room, no permission)
+    QString refusal;         // or the archive's: damaged, or beyond the bounds
+    const QString& archive;  // for the messages
 
-    bool fail(const QString& why) {
-        reason = why;
+    bool refuse(const QString& why, const QString& advice) {
+        refusal = packRefusal(archive, why, advice);
         return false;
     }
 
@@ -265,16 +266,21 @@ struct Unpacking {
             la_int64_t offset = 0;
             const int r = lib.data_block(reading.get(), &block, &size, &offset);
             if (r == ARCHIVE_EOF) break;
-            if (r < ARCHIVE_WARN) return fail(reading.error());
+            // A warning here is a checksum that does not match: the data is damaged.
+            if (r != ARCHIVE_OK) {
+                refusal = readFailure(archive, reading.error());
+                return false;
+            }
             // A sparse member: the holes are zeros.
             if (offset > written && !writeZeros(file, offset - written)) return false;
             written = std::max<qint64>(written, offset);
             const qint64 end = written + qint64(size);
             total += end - written;
             if (end > kMemberLimit || (c.size > 0 && end > c.size))
-                return fail(QStringLiteral("a member unpacks to more than its directory says"));
+                return refuse(QStringLiteral("a member unpacks to more than its directory says"),
+                              kHostileAdvice);
             if (const QString why = totalRefusal(total, archiveSize); !why.isEmpty())
-                return fail(why);
+                return refuse(why, kSizeAdvice);
             const auto* data = static_cast<const char*>(block);
             if (head.size() < kSniffBytes)
                 head.append(data, std::min<qsizetype>(qsizetype(size), kSniffBytes - head.size()));
@@ -291,32 +297,42 @@ struct Unpacking {
 }  // namespace
 
 bool unpackArchive(const QString& archivePath, const QString& folder, QList<PackMember>* members,
-                   QString* reason) {
-    const ArchiveLibrary* lib = archiveLibrary(reason);
-    if (!lib) return false;
+                   QString* diskReason, QString* refusal) {
+    QString why;
+    const ArchiveLibrary* lib = archiveLibrary(&why);
+    if (!lib) {
+        *refusal = packRefusal(archivePath, why, kLibraryAdvice);
+        return false;
+    }
     qint64 size = 0, modified = 0;
     if (!fileIdentity(archivePath, &size, &modified)) {
-        *reason = QStringLiteral("it is no longer there");
+        *refusal = packRefusal(archivePath, QStringLiteral("it is no longer there"),
+                               QStringLiteral("\"Refresh Wad List\" in the Options menu shows "
+                                              "the folder as it is now."));
         return false;
     }
     Reading reading(*lib);
-    if (!reading.openFile(archivePath, reason)) return false;
-    Unpacking unpacking{*lib, reading, folder, size, 0, {}};
+    if (!reading.openFile(archivePath, &why)) {
+        *refusal = readFailure(archivePath, why);
+        return false;
+    }
+    Unpacking unpacking{*lib, reading, folder, size, 0, {}, {}, archivePath};
     archive_entry* entry = nullptr;
     for (;;) {
         const int r = lib->next_header(reading.get(), &entry);
         if (r == ARCHIVE_EOF) return true;
         if (r < ARCHIVE_WARN) {
-            *reason = reading.error();
+            *refusal = readFailure(archivePath, reading.error());
             return false;
         }
         const CheckedEntry c = checkEntry(*lib, entry);
         if (!c.why.isEmpty()) {
-            *reason = c.why;
+            *refusal = packRefusal(archivePath, c.why, c.advice);
             return false;
         }
         if (!c.folder && !unpacking.member(c, members)) {
-            *reason = unpacking.reason;
+            *diskReason = unpacking.reason;
+            *refusal = unpacking.refusal;
             return false;
         }
     }
@@ -346,7 +362,7 @@ bool readMember(const QString& archivePath, const QString& memberPath, qint64 li
             la_int64_t offset = 0;
             const int d = lib->data_block(reading.get(), &block, &size, &offset);
             if (d == ARCHIVE_EOF) return true;
-            if (d < ARCHIVE_WARN) {
+            if (d != ARCHIVE_OK) {
                 *reason = reading.error();
                 return false;
             }

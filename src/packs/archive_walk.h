@@ -29,11 +29,12 @@ ArchiveDirectory readDirectory(QByteArrayView bytes, const QString& archiveName)
 
 // Unpacks every file of the archive below folder (which exists and is empty), checking each
 // member again as it comes (an archive may lie in its directory) and the bounds against what is
-// really written. Each member's kind comes from its first bytes. False with the reason (a text
-// for the user, without the archive's name) when anything failed; the folder then holds a part
-// and is for the caller to remove.
+// really written. Each member's kind comes from its first bytes. False when anything failed,
+// with either the disk's reason (full, not writable) in *diskReason or the archive's refusal,
+// a whole message for the user, in *refusal; the folder then holds a part and is for the
+// caller to remove.
 bool unpackArchive(const QString& archivePath, const QString& folder, QList<PackMember>* members,
-                   QString* reason);
+                   QString* diskReason, QString* refusal);
 
 // The first bytes of one member (at most limit; *cut when there are more), found by its path
 // as the listing gives it, read without writing anything.

@@ -162,26 +162,23 @@ CachedPack unpackLocked(const QString& archivePath, const QString& root, const Q
     if (done.unpacked) return done;
     const QString part = root + u'/' + key + QStringLiteral(".part-") + uniqueSuffix();
     QString reason;
+    QString refusal;
     QList<PackMember> members;
     const bool ok =
         QDir().mkpath(part + QStringLiteral("/files")) &&
-        unpackArchive(archivePath, part + QStringLiteral("/files"), &members, &reason) &&
+        unpackArchive(archivePath, part + QStringLiteral("/files"), &members, &reason,
+                      &refusal) &&
         replaceWholeFile(part + QStringLiteral("/manifest"), manifestText(members), &reason) &&
         QDir().rename(part, done.folder);
     if (!ok) {
         removeTree(part);
+        if (!refusal.isEmpty()) return failed(refusal);
         if (reason.isEmpty()) reason = QStringLiteral("the folder could not be made");
         return failed(cacheFailure(archivePath, root, reason));
     }
     CachedPack pack = fromCache(root, key);
     pack.unpackedNow = true;
     return pack;
-}
-
-QString packRefusalFromUnpack(const QString& archivePath, const QString& root,
-                              const QString& text) {
-    return text.startsWith(QLatin1String("The level pack")) ? text
-                                                            : cacheFailure(archivePath, root, text);
 }
 
 }  // namespace
@@ -232,10 +229,7 @@ CachedPack unpackedPack(const QString& archivePath, const QString& root) {
         if (!lock.lock())
             return failed(cacheFailure(archivePath, root, QStringLiteral("its lock failed")));
         pack = unpackLocked(archivePath, root, key);
-        if (!pack.error.isEmpty()) {
-            pack.error = packRefusalFromUnpack(archivePath, root, pack.error);
-            return pack;
-        }
+        if (!pack.error.isEmpty()) return pack;
     }
     writeIndex(root, archivePath, id, key);
     return pack;

@@ -70,8 +70,7 @@ void addMembers(const CachedPack& pack, QStringList* patches, RunFiles* out, boo
     out->packFolders << pack.folder;
 }
 
-bool holdsPatch(const QString& archivePath) {
-    const PackListing listing = listedPack(archivePath);
+bool holdsPatch(const PackListing& listing) {
     return std::any_of(listing.members.begin(), listing.members.end(),
                        [](const PackMember& m) { return m.kind == PackKind::Patch; });
 }
@@ -89,11 +88,18 @@ RunFiles runFiles(const QString& folder, const QStringList& names, const PackRea
         if (format == PackFormat::None) continue;
         const QString path = prefix + name;
         if (reader.reads & readBitOf(format)) {
+            // The engine unpacks it itself: a damaged or hostile archive is refused all the
+            // same, by its directory.
+            const PackListing listing = listedPack(path);
+            if (!listing.error.isEmpty()) {
+                out.error = listing.error;
+                return out;
+            }
             out.wads << path;
             // An engine that reads a zip loads the WADs in it, but not a patch beside them
             // (Woof, for one, leaves btsx_e1.deh of btsx_e1.zip unread): the pack's patches are
             // unpacked and given as -deh. A .pk3 is laid out for its engine, which reads all of it.
-            if (format != PackFormat::Pk3 && holdsPatch(path)) {
+            if (format != PackFormat::Pk3 && holdsPatch(listing)) {
                 const CachedPack pack =
                     unpack ? unpackedPack(path, cacheRoot) : plannedPack(path, cacheRoot);
                 if (!pack.error.isEmpty()) {

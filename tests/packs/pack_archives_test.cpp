@@ -120,6 +120,11 @@ TEST_F(PackArchivesTest, EnginesThatReadTheFormatGetTheArchiveAndPk3IsRefusedToO
     EXPECT_TRUE(refused.error.contains("mod.pk3")) << refused.error;
     EXPECT_TRUE(refused.error.contains("gzdoom, lzdoom")) << refused.error;
     EXPECT_TRUE(refused.wads.isEmpty());
+    writeBytes(path("levels/broken.pk3"), QByteArray(100, 'p'));
+    const RunFiles broken = preparedRunFiles(path("levels"), {"broken.pk3"}, gzdoom, cache);
+    EXPECT_TRUE(broken.error.contains("broken.pk3") && broken.error.contains("damaged"))
+        << broken.error;
+    EXPECT_TRUE(broken.wads.isEmpty()) << "a damaged archive reaches no engine";
     const RunFiles none =
         preparedRunFiles(path("levels"), {"mod.pk3"}, PackReader{"crispy-doom", 0, {}}, cache);
     EXPECT_TRUE(none.error.contains("None of the engines")) << none.error;

@@ -32,6 +32,9 @@ TEST_F(PackHostileTest, EachHostileArchiveIsRefusedAndNothingIsWritten) {
     REQUIRE_TOOL("bsdtar");
     put("src/x.wad", levelWad());
     put("src/zeros.wad", QByteArray(4 << 20, '\0'));
+    QByteArray noise(64 << 10, '\0');
+    QRandomGenerator(5).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    put("src/noisy.wad", wadOf({{"MAP01", noise}}));
     ASSERT_EQ(::symlink("/etc/hostname", path("src/link.wad").toUtf8().constData()), 0);
     ASSERT_EQ(
         ::link(path("src/x.wad").toUtf8().constData(), path("src/hard.wad").toUtf8().constData()),
@@ -44,7 +47,8 @@ TEST_F(PackHostileTest, EachHostileArchiveIsRefusedAndNothingIsWritten) {
     struct Case {
         const char* archive;
         std::function<bool()> make;
-        const char* cause;  // in the message
+        const char* cause;        // in the message
+        bool byDirectory = true;  // its directory alone refuses it (else its unpacking does)
     };
     const Case cases[] = {
         {"up.zip",
@@ -87,6 +91,15 @@ TEST_F(PackHostileTest, EachHostileArchiveIsRefusedAndNothingIsWritten) {
              return QFile::remove(path("levels/whole.zip"));
          },
          "damaged"},
+        {"corrupt.zip",
+         [&] {
+             if (!bsdtar("src", "levels/whole.zip", "zip", {"noisy.wad"})) return false;
+             QByteArray whole = readBytes(path("levels/whole.zip"));
+             for (int i = 0; i < 64; ++i) whole[2000 + i] = char(~whole[2000 + i]);
+             writeBytes(path("levels/corrupt.zip"), whole);
+             return QFile::remove(path("levels/whole.zip"));
+         },
+         "damaged", false},
         {"noise.zip",
          [&] {
              writeBytes(path("levels/noise.zip"), QByteArray(300, '\x5a'));
@@ -101,7 +114,9 @@ TEST_F(PackHostileTest, EachHostileArchiveIsRefusedAndNothingIsWritten) {
         EXPECT_TRUE(files.error.contains(c.cause)) << c.archive << ": " << files.error;
         EXPECT_TRUE(files.wads.isEmpty() && files.patches.isEmpty()) << c.archive;
         EXPECT_EQ(filesOutsideSources(), QStringList()) << c.archive;
-        EXPECT_TRUE(listPack(path("levels/") + c.archive).members.isEmpty()) << c.archive;
+        if (c.byDirectory) {
+            EXPECT_TRUE(listPack(path("levels/") + c.archive).members.isEmpty()) << c.archive;
+        }
         QFile::remove(path("levels/") + c.archive);
     }
     if (haveTool("7z")) {
