@@ -5,11 +5,12 @@
 // - a first run from a 100 MB zip, its unpacking into an empty cache, against `bsdtar -xf` of
 //   it into an empty folder on the same disk (goal <= 1.2);
 // - a second run from that zip (the pack found in the cache) against the same run from the
-//   plain files: the run's files and line, and the game started until it has read its WADs
-//   (goal <= 1.05); and the same two runs up to the game's start alone.
+//   plain files, in turns: the run's files and line, and the game started until it has read
+//   its WADs (goal <= 1.05); and the same two runs up to the game's start alone.
 // The files are made at the start in a temporary folder, and removed at the end. The last
 // lines of the output give the ratios.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +28,7 @@
 #include "launch/pack_lines.h"
 #include "packs/pack_cache.h"
 #include "packs/pack_files.h"
+#include "pair_stats.h"
 #include "platform/file_list.h"
 #include "ratio_reporter.h"
 
@@ -185,30 +187,54 @@ void BsdtarExtract(benchmark::State& state) {
 
 // One run: the run's files (packs found in the cache), its WAD list and patches joined, the
 // game started; with readFiles, the game reads its WADs as an engine does at its start.
-void run(benchmark::State& state, const QStringList& chosen, bool readFiles) {
-    const QString cache = at("cache-second");
+void runOnce(const QStringList& chosen, bool readFiles) {
     const PackReader crispy{"crispy-doom", 0, {}};
-    preparedRunFiles(at("levels"), chosen, crispy, cache);
-    for (auto _ : state) {
-        const RunFiles files = preparedRunFiles(at("levels"), chosen, crispy, cache);
-        const LevelSelection levels{at("levels"), chosen};
-        const QString line = wadList(levels, {}, u'/') + packWadEntries(files) +
-                             patchSwitch(files) + " -skill 1 -warp 1  -turbo 100";
-        QStringList argv{readFiles ? QStringLiteral("/bin/cat") : QStringLiteral("/bin/true")};
-        for (const QString& name : chosen)
-            if (name.endsWith(".wad")) argv << at("levels/" + name);
-        argv << files.wads;
-        ChildProcess c = ChildProcess::start(argv, work->path(), {});
-        c.reap(false);
-        benchmark::DoNotOptimize(line);
-    }
+    const RunFiles files = preparedRunFiles(at("levels"), chosen, crispy, at("cache-second"));
+    const LevelSelection levels{at("levels"), chosen};
+    const QString line = wadList(levels, {}, u'/') + packWadEntries(files) + patchSwitch(files) +
+                         " -skill 1 -warp 1  -turbo 100";
+    QStringList argv{readFiles ? QStringLiteral("/bin/cat") : QStringLiteral("/bin/true")};
+    for (const QString& name : chosen)
+        if (name.endsWith(".wad")) argv << at("levels/" + name);
+    argv << files.wads;
+    ChildProcess c = ChildProcess::start(argv, work->path(), {});
+    c.reap(false);
+    benchmark::DoNotOptimize(line);
 }
+
 const QStringList kPlainWads = {"btsx_e1a.wad", "btsx_e1b.wad", "btsx_e1c.wad", "btsx_e1d.wad",
                                 "btsx_e1.deh"};
-void SecondRunFromPack(benchmark::State& state) { run(state, {"btsx_e1.zip"}, true); }
-void RunFromPlainFiles(benchmark::State& state) { run(state, kPlainWads, true); }
-void SecondRunFromPackToStart(benchmark::State& state) { run(state, {"btsx_e1.zip"}, false); }
-void RunFromPlainFilesToStart(benchmark::State& state) { run(state, kPlainWads, false); }
+const QStringList kPack = {"btsx_e1.zip"};
+
+// The run from the pack and the run from plain files in turns, so that whatever else the
+// machine does falls on both alike; the medians of each are kept for the ratio.
+Samples packRuns[2], plainRuns[2];
+
+void secondRunSideBySide(benchmark::State& state, bool readFiles) {
+    // Unpacked once, before the rounds, and on the disk as a first run long ago left it: the
+    // pages just written would otherwise still be on their way out while the game reads them.
+    runOnce(kPack, readFiles);
+    ::sync();
+    Samples& pack = packRuns[readFiles];
+    Samples& plain = plainRuns[readFiles];
+    bool packFirst = true;
+    for (auto _ : state) {
+        // Each goes first in every other pair.
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool fromPack = (turn == 0) == packFirst;
+            const auto start = std::chrono::steady_clock::now();
+            runOnce(fromPack ? kPack : kPlainWads, readFiles);
+            (fromPack ? pack : plain).values.push_back(seconds(start));
+        }
+        packFirst = !packFirst;
+    }
+    state.counters["pack_ms"] = pack.median() * 1000;
+    state.counters["plain_ms"] = plain.median() * 1000;
+}
+void SecondRunAgainstPlainFiles(benchmark::State& state) { secondRunSideBySide(state, true); }
+void SecondRunAgainstPlainFilesToStart(benchmark::State& state) {
+    secondRunSideBySide(state, false);
+}
 
 // The cache's own part of a second run: the pack found and its files named.
 void SecondRunFilesOnly(benchmark::State& state) {
@@ -244,10 +270,8 @@ BENCHMARK(BsdtarExtract)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(SecondRunFilesOnly)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(SecondRunFromPack)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(RunFromPlainFiles)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(SecondRunFromPackToStart)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(RunFromPlainFilesToStart)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(SecondRunAgainstPlainFiles)->Iterations(200);
+BENCHMARK(SecondRunAgainstPlainFilesToStart)->Iterations(400);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -270,9 +294,16 @@ int main(int argc, char** argv) {
                "BsdtarList", 2.0);
     printRatio(reporter, "first run from a 100 MB zip against bsdtar -xf", "FirstRunUnpack",
                "BsdtarExtract", 1.2);
-    printRatio(reporter, "second run from it against plain files (game reads them)",
-               "SecondRunFromPack", "RunFromPlainFiles", 1.05);
-    std::printf("%-58s %6.3f\n", "the same, up to the game's start only",
-                reporter.ratio("SecondRunFromPackToStart", "RunFromPlainFilesToStart"));
+    const double second =
+        plainRuns[1].median() > 0 ? packRuns[1].median() / plainRuns[1].median() : 0;
+    std::printf("%-58s %6.3f (goal <= 1.05: %s; medians %.2f ms / %.2f ms, %zu pairs)\n",
+                "second run from it against plain files (game reads them)", second,
+                second > 0 && second <= 1.05 ? "met" : "NOT met", packRuns[1].median() * 1000,
+                plainRuns[1].median() * 1000, packRuns[1].values.size());
+    const double toStart =
+        plainRuns[0].median() > 0 ? packRuns[0].median() / plainRuns[0].median() : 0;
+    std::printf("%-58s %6.3f (medians %.3f ms / %.3f ms, %zu pairs)\n",
+                "the same, up to the game's start only", toStart, packRuns[0].median() * 1000,
+                plainRuns[0].median() * 1000, packRuns[0].values.size());
     return 0;
 }

@@ -166,8 +166,7 @@ CachedPack unpackLocked(const QString& archivePath, const QString& root, const Q
     QList<PackMember> members;
     const bool ok =
         QDir().mkpath(part + QStringLiteral("/files")) &&
-        unpackArchive(archivePath, part + QStringLiteral("/files"), &members, &reason,
-                      &refusal) &&
+        unpackArchive(archivePath, part + QStringLiteral("/files"), &members, &reason, &refusal) &&
         replaceWholeFile(part + QStringLiteral("/manifest"), manifestText(members), &reason) &&
         QDir().rename(part, done.folder);
     if (!ok) {
@@ -236,6 +235,11 @@ CachedPack unpackedPack(const QString& archivePath, const QString& root) {
 }
 
 void markUsed(const QString& packFolder) {
+    // Once a minute is enough for the trimming order, and spares the disk a write per run.
+    qint64 size = 0, modified = 0;
+    if (fileIdentity(packFolder + QStringLiteral("/used"), &size, &modified) &&
+        modified / 1000000000 > QDateTime::currentSecsSinceEpoch() - 60)
+        return;
     QFile used(packFolder + QStringLiteral("/used"));
     if (used.open(QIODevice::WriteOnly | QIODevice::Truncate)) used.close();
 }

@@ -22,6 +22,10 @@ class MemberFile {
 
   private:
     qintptr handle_ = -1;
+    // Outside Windows the data goes to the disk in pieces of a few MiB: a file written in
+    // large pieces is read back faster (the game reads it at every start) than one written
+    // in the archive reader's small blocks.
+    QByteArray pending_;
 };
 
 // The size and the modification time (nanoseconds) of a file; false when it is no file.

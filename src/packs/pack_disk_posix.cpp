@@ -53,9 +53,12 @@ bool MemberFile::create(const QString& root, const QByteArray& relative, QString
     return true;
 }
 
-bool MemberFile::write(const char* data, qsizetype size, QString* reason) {
+namespace {
+constexpr qsizetype kWritePiece = 4 << 20;
+
+bool writeAll(int fd, const char* data, qsizetype size, QString* reason) {
     while (size > 0) {
-        const ssize_t n = ::write(static_cast<int>(handle_), data, static_cast<size_t>(size));
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             *reason = systemReason();
@@ -66,10 +69,27 @@ bool MemberFile::write(const char* data, qsizetype size, QString* reason) {
     }
     return true;
 }
+}  // namespace
+
+bool MemberFile::write(const char* data, qsizetype size, QString* reason) {
+    if (pending_.capacity() < kWritePiece) pending_.reserve(kWritePiece);
+    pending_.append(data, size);
+    if (pending_.size() < kWritePiece) return true;
+    const bool ok =
+        writeAll(static_cast<int>(handle_), pending_.constData(), pending_.size(), reason);
+    pending_.resize(0);  // keeps its room for the next piece
+    return ok;
+}
 
 bool MemberFile::close(QString* reason) {
     const int fd = static_cast<int>(handle_);
     handle_ = -1;
+    const bool written = writeAll(fd, pending_.constData(), pending_.size(), reason);
+    pending_.clear();
+    if (!written) {
+        ::close(fd);
+        return false;
+    }
     // A full disk may only show when the file is closed.
     if (::close(fd) != 0) {
         *reason = systemReason();
