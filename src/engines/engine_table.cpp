@@ -5,6 +5,7 @@
 namespace {
 constexpr unsigned kDoomGames = kDoom | kDoom2;
 constexpr unsigned kIdGames = kDoom | kDoom2 | kHeretic | kHexen;
+constexpr unsigned kZDoomArchives = kZipArchives | kPk3Archives | k7zArchives;
 }  // namespace
 
 const std::array<EngineKind, 21> kEngines = {{
@@ -16,11 +17,20 @@ const std::array<EngineKind, 21> kEngines = {{
     {.program = "crispy-hexen", .games = kHexen, .family = NetFamily::Chocolate},
     {.program = "prboom-plus", .games = kDoomGames, .family = NetFamily::None},
     {.program = "dsda-doom", .games = kIdGames, .family = NetFamily::None},
-    {.program = "woof", .games = kDoomGames, .family = NetFamily::None},
-    {.program = "gzdoom", .games = kIdGames, .family = NetFamily::ZDoom},
-    {.program = "lzdoom", .games = kIdGames, .family = NetFamily::ZDoom},
-    {.program = "zdoom", .games = kIdGames, .family = NetFamily::ZDoom},
-    {.program = "zandronum", .games = kIdGames, .family = NetFamily::None},
+    {.program = "woof", .games = kDoomGames, .family = NetFamily::None, .archives = kZipArchives},
+    {.program = "gzdoom",
+     .games = kIdGames,
+     .family = NetFamily::ZDoom,
+     .archives = kZDoomArchives},
+    {.program = "lzdoom",
+     .games = kIdGames,
+     .family = NetFamily::ZDoom,
+     .archives = kZDoomArchives},
+    {.program = "zdoom", .games = kIdGames, .family = NetFamily::ZDoom, .archives = kZDoomArchives},
+    {.program = "zandronum",
+     .games = kIdGames,
+     .family = NetFamily::None,
+     .archives = kZDoomArchives},
     {.program = "odamex", .games = kDoomGames, .family = NetFamily::None},
     {.program = "eduke32", .games = kDuke3d, .family = NetFamily::None},
     {.program = "rednukem", .games = kDuke3d, .family = NetFamily::None},
