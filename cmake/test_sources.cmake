@@ -37,6 +37,7 @@ set(TARVOLIN_POSIX_ONLY_TESTS
   packs/pack_archives_test\\.cpp
   packs/pack_hostile_test\\.cpp
   launch/pack_launch_test\\.cpp
+  launch/pack_run_cores_test\\.cpp
   # The real DOSBox of the distribution, its processes and ports (/proc/net).
   dos/dosbox_form_test\\.cpp
   dos/dosbox_pass_through_test\\.cpp
