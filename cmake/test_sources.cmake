@@ -33,9 +33,15 @@ set(TARVOLIN_POSIX_ONLY_TESTS
   platform/chosen_path_test\\.cpp
   platform/path_text_test\\.cpp
   platform/whole_file_test\\.cpp
+  # Archives made by bsdtar and 7z, links, FIFOs and resource limits.
+  packs/pack_archives_test\\.cpp
+  packs/pack_hostile_test\\.cpp
+  launch/pack_launch_test\\.cpp
+  launch/pack_run_cores_test\\.cpp
   # The real DOSBox of the distribution, its processes and ports (/proc/net).
   dos/dosbox_form_test\\.cpp
   dos/dosbox_pass_through_test\\.cpp
   dos/dosbox_start_test\\.cpp
+  dos/dosbox_pack_test\\.cpp
   dos/dos_network_dosbox_test\\.cpp
   multiplayer/network_launch_dosbox_test\\.cpp)

@@ -325,7 +325,8 @@ void frmd2fe::buildLevelTab(QWidget* page) {
     File2->setPattern("*.txt");
     File2->setAccessibleName("Text files");
     File1 = placeControl<FileList>(page, "File1", 2160, 360, 1935, 3405);
-    File1->setPattern("*.wad;*.map;*.game");
+    // The classic patterns, then level packs and patches; all in one name order.
+    File1->setPattern("*.wad;*.map;*.game;*.zip;*.pk3;*.7z;*.rar;*.deh;*.bex");
     File1->setSelectionMode(QAbstractItemView::MultiSelection);
     File1->setAccessibleName("Level files");
     Label12 = label(page, "Label12", "More External Levels:", 2160, 3840, 1815, 255);
@@ -459,6 +460,8 @@ void frmd2fe::buildMenus() {
     mnurefresh->setObjectName("mnurefresh");
     mnuleveldir = mnuoptions->addAction("Make Default Level Directory");
     mnuleveldir->setObjectName("mnuleveldir");
+    mnuemptypacks = mnuoptions->addAction("Empty Level Pack Cache");
+    mnuemptypacks->setObjectName("mnuemptypacks");
 
     mnuhelp = menuBar()->addMenu("&Help");
     mnuhelp->setObjectName("mnuhelp");

@@ -225,6 +225,7 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow {
     QMenu* mnuoptions;
     QAction* mnurefresh;
     QAction* mnuleveldir;
+    QAction* mnuemptypacks;
     QMenu* mnuhelp;
     QAction* mnumanual;
 

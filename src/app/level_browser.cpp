@@ -5,10 +5,12 @@
 
 #include "app/frmd2fe.h"
 #include "app/window_runs.h"
+#include "packs/pack_cache.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
 #include "platform/file_list.h"
 #include "platform/host.h"
+#include "platform/path_text.h"
 
 bool showLevelFolder(frmd2fe& form, const QString& folder) {
     if (folder.isEmpty()) return false;
@@ -58,6 +60,22 @@ void File1_DblClick(frmd2fe& form) {
         RunDoomEngine(form);
     else
         RunBuildEngine(form);
+}
+
+void mnuemptypacks_Click(frmd2fe& form) {
+    const QString root = packCacheRoot();
+    const EmptiedCache emptied = emptyPackCache(root);
+    QString text = QStringLiteral("The level pack cache (%1) is empty: %2 unpacked packs removed.")
+                       .arg(shownPath(root))
+                       .arg(emptied.removed);
+    if (emptied.kept > 0)
+        text = QStringLiteral(
+                   "%1 unpacked packs removed from the level pack cache (%2); %3 kept "
+                   "because a running game uses them.")
+                   .arg(emptied.removed)
+                   .arg(shownPath(root))
+                   .arg(emptied.kept);
+    form.host.MessageBox(text, Buttons::Ok, "Tarvolin");
 }
 
 void mnurefresh_Click(frmd2fe& form) {

@@ -27,3 +27,6 @@ void File1_DblClick(frmd2fe& form);
 
 // "Refresh Wad List": the level list reads its folder again.
 void mnurefresh_Click(frmd2fe& form);
+
+// "Empty Level Pack Cache": removes the unpacked packs no running game uses, and says so.
+void mnuemptypacks_Click(frmd2fe& form);

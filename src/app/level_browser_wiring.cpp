@@ -4,6 +4,7 @@
 
 #include "app/frmd2fe.h"
 #include "app/level_browser.h"
+#include "app/text_viewer.h"
 #include "app/window_runs.h"
 #include "app/wiring.h"
 #include "platform/dir_list.h"
@@ -22,6 +23,14 @@ void showCurrentFolder(frmd2fe& form) {
     if (!form.Dir1->setPath(current, &reason))
         form.host.MessageBox(unreadableFolderText(current, reason), Buttons::Ok, "Tarvolin");
 }
+
+// The text list follows the level list's choice: the text files inside the chosen archives
+// come after the folder's own.
+void showChosenPackTexts(frmd2fe& form) {
+    QStringList labels;
+    for (const PackText& text : chosenPackTexts(form)) labels << text.label;
+    form.File2->setExtraItems(labels);
+}
 }  // namespace
 
 void wireLevelBrowser(frmd2fe& form) {
@@ -31,6 +40,12 @@ void wireLevelBrowser(frmd2fe& form) {
                      [&form](const QPoint& at) { form.mnuoptions->popup(at); });
     QObject::connect(form.mnurefresh, &QAction::triggered, &form,
                      [&form] { mnurefresh_Click(form); });
+    QObject::connect(form.mnuemptypacks, &QAction::triggered, &form,
+                     [&form] { mnuemptypacks_Click(form); });
+    QObject::connect(form.File1->selectionModel(), &QItemSelectionModel::selectionChanged, &form,
+                     [&form] { showChosenPackTexts(form); });
+    QObject::connect(form.File1->model(), &QAbstractItemModel::modelReset, &form,
+                     [&form] { showChosenPackTexts(form); });
     // The window has no menu for the folder list: its right button opens nothing.
     QObject::connect(form.btnrun, &QPushButton::clicked, &form, [&form] { RunDoomEngine(form); });
     QObject::connect(form.btnrunbuild, &QPushButton::clicked, &form,

@@ -15,6 +15,7 @@ constexpr unsigned kLimitRemoving = kNeedsLimitRemoving;
 constexpr unsigned kBoomPorts = kLimitRemoving | kNeedsBoom;
 constexpr unsigned kMbf21Ports = kBoomPorts | kNeedsMbf21;
 constexpr unsigned kZDoomFamily = kBoomPorts | kNeedsHexenFormat | kNeedsUdmf | kNeedsZDoom;
+constexpr unsigned kZDoomArchives = kZipArchives | kPk3Archives | k7zArchives;
 }  // namespace
 
 const std::array<EngineKind, 21> kEngines = {{
@@ -50,14 +51,31 @@ const std::array<EngineKind, 21> kEngines = {{
      .games = kIdGames,
      .family = NetFamily::None,
      .loads = kMbf21Ports | kNeedsHexenFormat | kNeedsUdmf},
-    {.program = "woof", .games = kDoomGames, .family = NetFamily::None, .loads = kMbf21Ports},
+    {.program = "woof",
+     .games = kDoomGames,
+     .family = NetFamily::None,
+     .loads = kMbf21Ports,
+     .archives = kZipArchives},
     {.program = "gzdoom",
      .games = kIdGames,
      .family = NetFamily::ZDoom,
-     .loads = kZDoomFamily | kNeedsMbf21},
-    {.program = "lzdoom", .games = kIdGames, .family = NetFamily::ZDoom, .loads = kZDoomFamily},
-    {.program = "zdoom", .games = kIdGames, .family = NetFamily::ZDoom, .loads = kZDoomFamily},
-    {.program = "zandronum", .games = kIdGames, .family = NetFamily::None, .loads = kZDoomFamily},
+     .loads = kZDoomFamily | kNeedsMbf21,
+     .archives = kZDoomArchives},
+    {.program = "lzdoom",
+     .games = kIdGames,
+     .family = NetFamily::ZDoom,
+     .loads = kZDoomFamily,
+     .archives = kZDoomArchives},
+    {.program = "zdoom",
+     .games = kIdGames,
+     .family = NetFamily::ZDoom,
+     .loads = kZDoomFamily,
+     .archives = kZDoomArchives},
+    {.program = "zandronum",
+     .games = kIdGames,
+     .family = NetFamily::None,
+     .loads = kZDoomFamily,
+     .archives = kZDoomArchives},
     {.program = "odamex", .games = kDoomGames, .family = NetFamily::None, .loads = kBoomPorts},
     {.program = "eduke32", .games = kDuke3d, .family = NetFamily::None, .loads = kNeedsBuildV8},
     {.program = "rednukem", .games = kDuke3d, .family = NetFamily::None, .loads = kNeedsBuildV8},

@@ -21,6 +21,16 @@ enum GameBits : unsigned {
     kShadowWarrior = 64,
 };
 
+// The archive formats an engine opens itself when named after -file, one bit per format: the
+// ZDoom family reads zip and pk3 and 7z (as pk7); Woof reads zip. dsda-doom reads zip only from
+// 0.26 on, and the 0.25 that distributions still ship takes a zip for a single lump without a
+// word, so it gets a pack unpacked, as every other engine does; that works with every version.
+enum ArchiveBits : unsigned {
+    kZipArchives = 1,
+    kPk3Archives = 2,
+    k7zArchives = 4,
+};
+
 // A native engine the search knows by its program name. The table's order is the found list's
 // order among lines of equally good data.
 struct EngineKind {
@@ -30,6 +40,7 @@ struct EngineKind {
     // The maps it loads beyond the original programs': MapNeed bits. The DOS originals load
     // none of them. An engine that loads ZDoom's lumps also takes "+map NAME" for any map.
     unsigned loads = 0;
+    unsigned archives = 0;  // ArchiveBits
 };
 
 // A DOS game's own program, found in its game folder.

@@ -17,13 +17,20 @@ void RunBuildEngine(const RunSelection& in, LauncherState& s, Host& host, RunWin
     }
     s.counter = in.listed;
     if (!selectedLevelsPresent(in.levels, "MAP", host)) return;
+    // The packs first: one that can not be used starts nothing and changes nothing.
+    const RunFiles packs = preparedPackFiles(in);
+    if (!packs.error.isEmpty()) {
+        host.MessageBox(packs.error, Buttons::Ok, "Tarvolin");
+        return;
+    }
     // Maps the chosen engine can't run: asked first, started only on Yes.
     if (!window.confirmMaps()) return;
     // Joined before anything moves: the line the command-line view showed.
-    const QString commandLine = buildStartLine(in, s);
+    const QString commandLine = buildStartLine(in, s, packs);
     const QString folderError = enterGameFolder(host, s.gamedrive, s.gamedir);
     window.minimize();
     // The Build-engine games read no response files: a line too long for DOS is refused.
+    const PacksHeld held(packs.packFolders);
     if (startGameProgram(host,
                          {.commandLine = commandLine, .longTail = LongTail::Refuse, .network = {}},
                          WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s)))

@@ -14,7 +14,13 @@
 
 namespace {
 void startDoomGame(const RunSelection& in, LauncherState& s, Host& host, RunWindow& window) {
-    const QString wadList = FindWads(in, s, host, window);
+    // The packs first: one that can not be used starts nothing and changes nothing.
+    const RunFiles packs = preparedPackFiles(in);
+    if (!packs.error.isEmpty()) {
+        host.MessageBox(packs.error, Buttons::Ok, "Tarvolin");
+        return;
+    }
+    const QString wadList = FindWads(in, packs, s, host, window);
     // Load Savegame ticked without a slot: ask once more; no answer starts without one. The
     // line is joined after the answer, which it holds.
     if (s.load == " -loadgame ")
@@ -23,8 +29,9 @@ void startDoomGame(const RunSelection& in, LauncherState& s, Host& host, RunWind
     window.minimize();
     // The WAD list the user was shown, joined as the command-line view joins it. A DOS game
     // gets a response file when its line is too long for DOS; it reads them.
+    const PacksHeld held(packs.packFolders);
     if (startGameProgram(host,
-                         {.commandLine = doomStartLine(in, s, wadList),
+                         {.commandLine = doomStartLine(in, s, wadList, packs),
                           .longTail = LongTail::ResponseFile,
                           .network = {}},
                          WindowStyle::NormalFocus, folderError, readDosboxSettings(s)))

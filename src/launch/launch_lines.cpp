@@ -54,9 +54,9 @@ QString iwadSwitch(const QString& iwadPath) {
 }
 
 QString doomArguments(const DoomLaunch& in) {
-    return in.iwad + in.wadList + in.extra + in.demo + " -skill " + in.skill + in.nomonsters +
-           in.fast + in.respawn + warpSwitch(in.warp, in.level, in.episodic) + " -turbo " +
-           in.turbo + in.load + in.sound;
+    return in.iwad + in.wadList + in.patches + in.extra + in.demo + " -skill " + in.skill +
+           in.nomonsters + in.fast + in.respawn + warpSwitch(in.warp, in.level, in.episodic) +
+           " -turbo " + in.turbo + in.load + in.sound;
 }
 
 QString doomCommandLine(const DoomLaunch& in) { return in.exe + u' ' + doomArguments(in); }

@@ -52,6 +52,7 @@ struct DoomLaunch {
     QString exe;
     QString iwad;  // "-iwad PATH " for a game that names its data file, else empty
     QString wadList;
+    QString patches;  // " -deh" and the patches chosen or in the packs chosen, else empty
     QString extra;
     QString demo;
     QString skill;

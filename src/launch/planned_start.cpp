@@ -5,14 +5,35 @@
 #include "dos/dos_start.h"
 #include "launch/game_program.h"
 #include "launch/launch_lines.h"
+#include "launch/pack_lines.h"
 #include "platform/command_line.h"
 #include "shared/launcher_state.h"
 
-DoomLaunch doomChoices(const OptionBoxes& boxes, const LauncherState& s, const QString& wadList) {
+namespace {
+RunFiles packFiles(const RunSelection& in, bool prepare) {
+    const LevelSelection& levels = in.levels;
+    if (!choosesPacks(levels)) return {};
+    const PackReader reader = packReaderFor(in.boxes.exe, levels);
+    return prepare ? preparedRunFiles(levels.folder, levels.names, reader, packCacheRoot())
+                   : plannedRunFiles(levels.folder, levels.names, reader, packCacheRoot());
+}
+
+QString plannedLine(const RunSelection& in, const LauncherState& s, const RunFiles& packs) {
+    if (!s.gametype.isEmpty()) return buildStartLine(in, s, packs);
+    return doomStartLine(in, s, plannedWadList(in, s, packs), packs);
+}
+}  // namespace
+
+RunFiles plannedPackFiles(const RunSelection& in) { return packFiles(in, false); }
+RunFiles preparedPackFiles(const RunSelection& in) { return packFiles(in, true); }
+
+DoomLaunch doomChoices(const OptionBoxes& boxes, const LauncherState& s, const QString& wadList,
+                       const QString& patches) {
     const bool nativeEngine = isKnownNativeEngine(gameProgramFile(boxes.exe, s.gamedir));
     return {.exe = boxes.exe,
             .iwad = iwadSwitch(s.iwad),
             .wadList = wadListForProgram(wadList, nativeEngine),
+            .patches = patches,
             .extra = s.extra,
             .demo = s.demo,
             .skill = boxes.skill,
@@ -27,26 +48,28 @@ DoomLaunch doomChoices(const OptionBoxes& boxes, const LauncherState& s, const Q
             .episodic = isEpisodicGame(s.nameofgame)};
 }
 
-QString plannedWadList(const RunSelection& in, const LauncherState& s) {
+QString plannedWadList(const RunSelection& in, const LauncherState& s, const RunFiles& packs) {
     // wad is empty between launches; whatever it holds goes in front, as the run has it.
-    return "-file " + s.wad + levelEntries(in.levels, "WAD", QDir::separator()) + u' ' +
-           in.extraWads;
+    return "-file " + s.wad + levelEntries(in.levels, "WAD", QDir::separator()) +
+           packWadEntries(packs) + u' ' + in.extraWads;
 }
 
-QString doomStartLine(const RunSelection& in, const LauncherState& s, const QString& wadList) {
-    return doomCommandLine(doomChoices(in.boxes, s, wadList));
+QString doomStartLine(const RunSelection& in, const LauncherState& s, const QString& wadList,
+                      const RunFiles& packs) {
+    return doomCommandLine(doomChoices(in.boxes, s, wadList, patchSwitch(packs)));
 }
 
-QString buildStartLine(const RunSelection& in, const LauncherState& s) {
-    const BuildLaunch line{.exe = in.boxes.exe,
-                           .maps = s.wad + levelEntries(in.levels, "MAP", QDir::separator()),
-                           .demo = s.demo,
-                           .duke3d = s.nameofgame == "duke3d",
-                           .warp = in.boxes.warp,
-                           .level = in.boxes.level,
-                           .skill = in.boxes.skill,
-                           .excon = s.excon,
-                           .exgrp = s.exgrp};
+QString buildStartLine(const RunSelection& in, const LauncherState& s, const RunFiles& packs) {
+    const BuildLaunch line{
+        .exe = in.boxes.exe,
+        .maps = s.wad + levelEntries(in.levels, "MAP", QDir::separator()) + packMapEntries(packs),
+        .demo = s.demo,
+        .duke3d = s.nameofgame == "duke3d",
+        .warp = in.boxes.warp,
+        .level = in.boxes.level,
+        .skill = in.boxes.skill,
+        .excon = packCon(s.excon, packs),
+        .exgrp = packGrp(s.exgrp, packs)};
     return buildCommandLine(line);
 }
 
@@ -57,14 +80,20 @@ bool plansAStart(const LauncherState& s) {
 
 QString plannedStartLine(const RunSelection& in, const LauncherState& s) {
     if (!plansAStart(s)) return {};
-    if (!s.gametype.isEmpty()) return buildStartLine(in, s);
-    return doomStartLine(in, s, plannedWadList(in, s));
+    return plannedLine(in, s, plannedPackFiles(in));
 }
 
 QString shownStartLine(const RunSelection& in, LauncherState& s) {
+    if (!plansAStart(s)) return {};
+    // The archives' directories are read once for the line and for what the view says of it.
+    const RunFiles packs = plannedPackFiles(in);
+    const QString line = plannedLine(in, s, packs);
+    // A pack the run would refuse: the run starts nothing, and the view says why.
+    if (!packs.error.isEmpty())
+        return line + QStringLiteral("  [") + packs.error.section(u'\n', 0, 0) + u']';
     // The runs' own choice: the Doom-engine games read response files, the Build ones do not.
     const LongTail longTail = s.gametype.isEmpty() ? LongTail::ResponseFile : LongTail::Refuse;
-    return shownLine(plannedStartLine(in, s), longTail, s);
+    return shownLine(line, longTail, s);
 }
 
 QString shownLine(const QString& line, LongTail longTail, LauncherState& s) {

@@ -5,6 +5,7 @@
 #include "dos/dos_start.h"
 #include "launch/launch_lines.h"
 #include "launch/run_selection.h"
+#include "packs/pack_files.h"
 
 struct LauncherState;
 
@@ -12,18 +13,28 @@ struct LauncherState;
 // a dialog, changes a folder or touches the state: the command-line view calls these at every
 // change, and the runs call them for the line they start.
 
-// The Doom-engine choices (the boxes as typed, the state's fragments) with the WAD list given.
-DoomLaunch doomChoices(const OptionBoxes& boxes, const LauncherState& state,
-                       const QString& wadList);
+// What the level packs and patches chosen in the level list give a run, for the program in the
+// program box: planned (nothing is unpacked; the command-line view) or prepared (every pack
+// unpacked now; a run that starts). Empty, and nothing asked of the disk, when none is chosen.
+RunFiles plannedPackFiles(const RunSelection& in);
+RunFiles preparedPackFiles(const RunSelection& in);
 
-// The WAD list the Doom-engine run builds from the level list's choice.
-QString plannedWadList(const RunSelection& in, const LauncherState& state);
+// The Doom-engine choices (the boxes as typed, the state's fragments) with the WAD list and the
+// patch switch given.
+DoomLaunch doomChoices(const OptionBoxes& boxes, const LauncherState& state, const QString& wadList,
+                       const QString& patches = {});
 
-// The Doom-engine line with the WAD list given (the run hands in the list it showed).
-QString doomStartLine(const RunSelection& in, const LauncherState& state, const QString& wadList);
+// The WAD list the Doom-engine run builds from the level list's choice: the chosen WADs, then
+// those of the packs.
+QString plannedWadList(const RunSelection& in, const LauncherState& state, const RunFiles& packs);
 
-// The Build-engine line with the selected maps.
-QString buildStartLine(const RunSelection& in, const LauncherState& state);
+// The Doom-engine line with the WAD list given (the run hands in the list it showed) and the
+// packs' patches.
+QString doomStartLine(const RunSelection& in, const LauncherState& state, const QString& wadList,
+                      const RunFiles& packs);
+
+// The Build-engine line with the selected maps, then those of the packs.
+QString buildStartLine(const RunSelection& in, const LauncherState& state, const RunFiles& packs);
 
 // Whether a press of the chosen game's run button would start anything: a game is chosen,
 // and a Doom-engine game also has its folder. The command-line view reads the selection only
@@ -37,9 +48,9 @@ QString plannedStartLine(const RunSelection& in, const LauncherState& state);
 
 // What the command-line view shows: the line plannedStartLine gives, or, for a DOS program, the
 // DOSBox line that runs it and, in brackets, the DOS line it runs (its paths as DOS paths).
-// Where the DOS program can not be started (no DOSBox, a line too long for DOS) the line is
-// followed by the reason. Reads the settings file and the program's first bytes, and writes
-// nothing.
+// Where the DOS program can not be started (no DOSBox, a line too long for DOS) or a chosen
+// pack would be refused, the line is followed by the reason. Reads the settings file, the
+// program's first bytes and the chosen archives' directories, and writes nothing.
 QString shownStartLine(const RunSelection& in, LauncherState& state);
 
 // The same for any line started in the game's folder, with what a DOS program does with a

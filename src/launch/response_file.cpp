@@ -5,6 +5,7 @@
 #include "dos/dos_start.h"
 #include "launch/launch_lines.h"
 #include "launch/level_check.h"
+#include "launch/pack_lines.h"
 #include "launch/planned_start.h"
 #include "launch/wad_list.h"
 #include "platform/host.h"
@@ -42,12 +43,19 @@ void SaveResponseFile(const RunSelection& in, const QString& fileName, LauncherS
     }
     s.counter = in.listed;
     if (!selectedLevelsPresent(in.levels, "WAD", host)) return;
-    FindWads(in, s, host, window);
+    // The packs are unpacked now, so that the file names what a later run will find.
+    const RunFiles packs = preparedPackFiles(in);
+    if (!packs.error.isEmpty()) {
+        host.MessageBox(packs.error, Buttons::Ok, "Tarvolin");
+        return;
+    }
+    FindWads(in, packs, s, host, window);
     const QString path = s.gamedir + QDir::separator() + fileName;
     QString reason;
     // The savegame switch goes in as it stands: no slot is asked for here. The file gets the
     // state's own list, not the box's copy of it.
-    if (!writeLine(path, doomArguments(doomChoices(in.boxes, s, s.wad)), &reason))
+    if (!writeLine(path, doomArguments(doomChoices(in.boxes, s, s.wad, patchSwitch(packs))),
+                   &reason))
         host.MessageBox(
             QStringLiteral("The response file %1 can not be written: %2").arg(path, reason),
             Buttons::Ok, "Tarvolin");

@@ -22,7 +22,12 @@ bool keepWadListShown(LauncherState& state, bool shown, QString* reason) {
 }
 
 QString FindWads(const RunSelection& in, LauncherState& s, Host& host, RunWindow& window) {
-    s.wad = plannedWadList(in, s);
+    return FindWads(in, plannedPackFiles(in), s, host, window);
+}
+
+QString FindWads(const RunSelection& in, const RunFiles& packs, LauncherState& s, Host& host,
+                 RunWindow& window) {
+    s.wad = plannedWadList(in, s, packs);
     // The list goes through its box and is read back from there: the box is what the user is
     // shown and what the Doom-engine run starts, so a list the box can not hold whole is the
     // same cut list in both places.

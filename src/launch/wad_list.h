@@ -7,6 +7,7 @@
 class Host;
 class RunWindow;
 struct LauncherState;
+struct RunFiles;
 
 // The Options menu's "Show the WAD List Before a Run", kept in the settings file: shown unless
 // the file says otherwise, as the launcher always did.
@@ -20,3 +21,6 @@ bool keepWadListShown(LauncherState& state, bool shown, QString* reason);
 // of the hidden btnfindwads, run by the Doom-engine launch and the response-file save. Returns
 // the list as txtfindwads holds it.
 QString FindWads(const RunSelection& in, LauncherState& state, Host& host, RunWindow& window);
+// The same with the files the chosen packs give the run (unpacked before).
+QString FindWads(const RunSelection& in, const RunFiles& packs, LauncherState& state, Host& host,
+                 RunWindow& window);

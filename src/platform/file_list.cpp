@@ -51,8 +51,17 @@ void FileList::clear() {
 
 int FileList::count() const { return model_->rowCount(); }
 
+void FileList::setExtraItems(const QStringList& items) { model_->setExtras(items); }
+
+int FileList::extraIndex(int row) const {
+    const qsizetype files = model_->names().size();
+    return row >= files && row < count() ? static_cast<int>(row - files) : -1;
+}
+
 QString FileList::text(int index) const {
-    return index >= 0 && index < count() ? model_->names().text(index) : QString();
+    if (index < 0 || index >= count()) return {};
+    if (const int extra = extraIndex(index); extra >= 0) return model_->extras()[extra];
+    return model_->names().text(index);
 }
 
 bool FileList::selected(int index) const {

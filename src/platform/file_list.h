@@ -36,6 +36,12 @@ class FileList : public QListView {
     bool Refresh(QString* reason = nullptr);
     // Shows no folder and no files.
     void clear();
+    // Items shown after the folder's files that are no files of it (the text list shows the
+    // text files inside the chosen archives so); they stay until they are set again. Setting
+    // other items drops the selection.
+    void setExtraItems(const QStringList& items);
+    // The row's place among those items, or -1 for a file of the folder.
+    int extraIndex(int row) const;
 
     int count() const;
     QString text(int index) const;  // the item's file name

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QStringList>
 
 #include "platform/file_list_names.h"
 
@@ -16,7 +17,10 @@ class FileListModel : public QAbstractListModel {
 
     const NameList& names() const { return names_; }
     void setNames(NameList names);
+    const QStringList& extras() const { return extras_; }
+    void setExtras(const QStringList& extras);
 
   private:
     NameList names_;
+    QStringList extras_;
 };

@@ -36,6 +36,22 @@ TEST(EngineTableTest, DosGamesAndSections) {
     EXPECT_EQ(gameBit("StartUp"), 0u);
 }
 
+TEST(EngineTableTest, ArchivesTheEnginesReadThemselves) {
+    const std::pair<const char*, unsigned> cases[] = {
+        {"gzdoom", kZipArchives | kPk3Archives | k7zArchives},
+        {"lzdoom", kZipArchives | kPk3Archives | k7zArchives},
+        {"zandronum", kZipArchives | kPk3Archives | k7zArchives},
+        {"woof", kZipArchives},
+        {"dsda-doom", 0},
+        {"chocolate-doom", 0},
+        {"crispy-doom", 0},
+        {"prboom-plus", 0},
+        {"eduke32", 0},
+    };
+    for (const auto& [program, archives] : cases)
+        EXPECT_EQ(engineByFileName(program)->archives, archives) << program;
+}
+
 }  // namespace
 
 namespace {

@@ -164,4 +164,40 @@ TEST_F(NetworkRunCoreTest, TheInternetGameIsRefusedWithWhatToChange) {
     EXPECT_EQ(host.calls, QStringList{"MessageBox You have not chosen a game."});
 }
 
+// The line the Multiplayer tab shows is the line its button starts, for each kind of run, and
+// nothing where the button would start nothing.
+TEST_F(NetworkRunCoreTest, ThePlannedLineIsTheLineTheRunStarts) {
+    struct Case {
+        const char* game;
+        const char* program;
+        bool build;
+        QString connection;
+    };
+    const Case cases[] = {
+        {"doom2", "DOOM2.EXE", false, "IPX"},
+        {"hexen", "HEXEN.EXE", false, "Dial"},
+        {"doom2", "chocolate-doom", false, "Internet"},
+        {"duke3d", "DUKE3D.EXE", true, "Answer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.connection.toStdString());
+        forget();
+        chooseGame(c.game, c.program, c.build);
+        writeBytes(state.gameexe, "#!/bin/sh\n");
+        state.fast = " -fast";
+        const NetworkRun in =
+            run(selecting({"a.wad", "b.map"}), c.connection, "2", "1", "Co-Op", "555");
+        const QString planned = plannedNetworkStartLine(in, state);
+
+        (c.build ? playCommit : playDoomNetwork)(in, state, host, window);
+
+        ASSERT_EQ(host.starts.size(), 1u);
+        EXPECT_EQ(host.starts[0].commandLine, planned);
+    }
+    state.nameofgame = "doom2";
+    state.gametype.clear();
+    EXPECT_EQ(plannedNetworkStartLine(run(selecting({}), "Modem", "2", "1", "Co-Op", ""), state),
+              "");
+}
+
 }  // namespace
