@@ -1,5 +1,6 @@
 #include "app/map_chooser.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
@@ -8,8 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QProcessEnvironment>
 #include <QTabWidget>
+#include <QThreadPool>
+#include <algorithm>
 
 #include "app/frmd2fe.h"
 #include "app/level_browser.h"
@@ -23,6 +27,7 @@
 #include "maps/map_needs.h"
 #include "maps/map_preview.h"
 #include "maps/name_text.h"
+#include "packs/pack_files.h"
 #include "platform/dir_list.h"
 #include "platform/file_list.h"
 #include "platform/host.h"
@@ -55,6 +60,25 @@ bool engineInstalled(const char* program) {
     return false;
 }
 
+// The maps of a chosen archive are those of the files it unpacks to: the files of a pack already
+// in the cache are read as any level file; a pack not unpacked yet is named for unpacking.
+void addPackFiles(MapChoiceInput& in, const QString& folder, const QStringList& archives) {
+    const QString cache = packCacheRoot();
+    in.levelFolder = folder;
+    for (const QString& name : archives) {
+        // A reader of no archive format: every pack is planned as unpacked files.
+        const RunFiles planned = plannedRunFiles(folder, {name}, PackReader{}, cache);
+        if (!planned.error.isEmpty()) continue;
+        const QStringList& files = in.buildGame ? planned.maps : planned.wads;
+        const bool unpacked = std::all_of(files.begin(), files.end(),
+                                          [](const QString& f) { return QFileInfo::exists(f); });
+        if (unpacked)
+            in.levelFiles << files;
+        else
+            in.pendingPacks << name;
+    }
+}
+
 QImage pictureImage(const MapPicture& p) {
     QImage image(p.width, p.height, QImage::Format_ARGB32);
     for (int y = 0; y < p.height; ++y)
@@ -71,9 +95,14 @@ MapChoiceInput readMapChoiceInput(frmd2fe& form) {
     in.gameData = form.state.iwad;
     in.buildGame = isBuildSection(in.section);
     const LevelSelection levels = selectedLevels(form);
-    for (const QString& name : levels.names)
+    QStringList archives;
+    for (const QString& name : levels.names) {
         if (isLevelKind(name, in.buildGame ? QStringLiteral("MAP") : QStringLiteral("WAD")))
             in.levelFiles << levels.folder + u'/' + name;
+        else if (packFormatOf(name) != PackFormat::None)
+            archives << name;
+    }
+    if (!archives.isEmpty()) addPackFiles(in, levels.folder, archives);
     if (in.buildGame) in.gameData.clear();
     return in;
 }
@@ -145,7 +174,31 @@ QLabel& MapChooser::popup() {
     return *popup_;
 }
 
-bool MapChooser::busy() const { return loader_ && loader_->busy(); }
+bool MapChooser::busy() const { return unpacking_ || (loader_ && loader_->busy()); }
+
+// Unpacks the chosen archives into the pack cache off the window's thread (a run would unpack
+// them anyway), then reads the choice again. An archive that fails is not tried again: the run
+// tells why.
+void MapChooser::unpackForList(const QString& folder, const QStringList& names) {
+    QStringList fresh;
+    for (const QString& name : names)
+        if (!unpackTried_.contains(folder + u'/' + name)) fresh << name;
+    if (unpacking_ || fresh.isEmpty()) return;
+    for (const QString& name : fresh) unpackTried_ << folder + u'/' + name;
+    unpacking_ = true;
+    QPointer<MapChooser> self(this);
+    QThreadPool::globalInstance()->start([self, folder, fresh] {
+        preparedRunFiles(folder, fresh, PackReader{}, packCacheRoot());
+        QMetaObject::invokeMethod(
+            qApp,
+            [self] {
+                if (!self) return;
+                self->unpacking_ = false;
+                self->refresh();
+            },
+            Qt::QueuedConnection);
+    });
+}
 
 QString MapChooser::filePath(int file) const {
     const bool data = !input_.gameData.isEmpty();
@@ -157,6 +210,7 @@ QString MapChooser::filePath(int file) const {
 // Nothing is read before a level file is chosen.
 void MapChooser::refresh() {
     const MapChoiceInput in = readMapChoiceInput(form_);
+    if (!in.pendingPacks.isEmpty()) unpackForList(in.levelFolder, in.pendingPacks);
     if (in.levelFiles == input_.levelFiles && in.gameData == input_.gameData &&
         in.section == input_.section && in.programName == input_.programName)
         return;

@@ -6,7 +6,9 @@
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include "app/map_chooser.h"
 #include "launch/launch_fixture.h"
@@ -114,6 +116,27 @@ TEST_F(MapChoiceTest, ListsTheMapsByNameAndWarpsByChoosingOne) {
     EXPECT_TRUE(host.starts[0].commandLine.endsWith(" -skill 1 -warp 12  -turbo 100"))
         << host.starts[0].commandLine.toStdString();
     EXPECT_TRUE(host.messageTexts().filter("need").isEmpty());
+}
+
+TEST_F(MapChoiceTest, TheMapsOfAChosenArchiveAreThoseOfTheWadsItHolds) {
+    const QString bsdtar = QStandardPaths::findExecutable("bsdtar");
+    if (bsdtar.isEmpty())
+        GTEST_SKIP() << "bsdtar is not installed (Debian package libarchive-tools)";
+    // The level folder holds only the archive: a pack that zips a folder.
+    makeFile("packsrc/pack/mine.wad",
+             levelOf("MAP07", {{"UMAPINFO", "map MAP07 { levelname = \"Packed\" }"}}));
+    makeDir("WADS");
+    QProcess zip;
+    zip.setWorkingDirectory(workDir.filePath("packsrc"));
+    zip.start(bsdtar, {"-a", "-cf", workDir.filePath("WADS/pack.zip"), "pack"});
+    ASSERT_TRUE(zip.waitForFinished(30000) && zip.exitCode() == 0);
+    frmd2fe& f = chooseWith("doom2", "chocolate-doom", kFreedoom2, {});
+    selectLevels({"pack.zip"});
+    settle(f);
+    ASSERT_EQ(f.mapChoice->cbomap->count(), 32);
+    EXPECT_EQ(f.mapChoice->cbomap->itemText(6), "MAP07: Packed");
+    pick(f, "MAP07");
+    EXPECT_EQ(f.txtwarp->text(), "7");
 }
 
 TEST_F(MapChoiceTest, EpisodeMapsFillBothBoxes) {
