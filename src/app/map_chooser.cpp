@@ -1,6 +1,5 @@
 #include "app/map_chooser.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
@@ -9,10 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPointer>
 #include <QProcessEnvironment>
 #include <QTabWidget>
-#include <QThreadPool>
 #include <algorithm>
 
 #include "app/frmd2fe.h"
@@ -60,11 +57,11 @@ bool engineInstalled(const char* program) {
     return false;
 }
 
-// The maps of a chosen archive are those of the files it unpacks to: the files of a pack already
-// in the cache are read as any level file; a pack not unpacked yet is named for unpacking.
+// The maps of a chosen archive are those of the files it unpacks to, read as any level file once
+// the pack is in the cache (its first run unpacks it). Choosing a file writes nothing: a pack
+// not unpacked yet adds no maps, and one an engine reads itself is never unpacked at all.
 void addPackFiles(MapChoiceInput& in, const QString& folder, const QStringList& archives) {
     const QString cache = packCacheRoot();
-    in.levelFolder = folder;
     for (const QString& name : archives) {
         // A reader of no archive format: every pack is planned as unpacked files.
         const RunFiles planned = plannedRunFiles(folder, {name}, PackReader{}, cache);
@@ -72,10 +69,7 @@ void addPackFiles(MapChoiceInput& in, const QString& folder, const QStringList& 
         const QStringList& files = in.buildGame ? planned.maps : planned.wads;
         const bool unpacked = std::all_of(files.begin(), files.end(),
                                           [](const QString& f) { return QFileInfo::exists(f); });
-        if (unpacked)
-            in.levelFiles << files;
-        else
-            in.pendingPacks << name;
+        if (unpacked) in.levelFiles << files;
     }
 }
 
@@ -174,31 +168,7 @@ QLabel& MapChooser::popup() {
     return *popup_;
 }
 
-bool MapChooser::busy() const { return unpacking_ || (loader_ && loader_->busy()); }
-
-// Unpacks the chosen archives into the pack cache off the window's thread (a run would unpack
-// them anyway), then reads the choice again. An archive that fails is not tried again: the run
-// tells why.
-void MapChooser::unpackForList(const QString& folder, const QStringList& names) {
-    QStringList fresh;
-    for (const QString& name : names)
-        if (!unpackTried_.contains(folder + u'/' + name)) fresh << name;
-    if (unpacking_ || fresh.isEmpty()) return;
-    for (const QString& name : fresh) unpackTried_ << folder + u'/' + name;
-    unpacking_ = true;
-    QPointer<MapChooser> self(this);
-    QThreadPool::globalInstance()->start([self, folder, fresh] {
-        preparedRunFiles(folder, fresh, PackReader{}, packCacheRoot());
-        QMetaObject::invokeMethod(
-            qApp,
-            [self] {
-                if (!self) return;
-                self->unpacking_ = false;
-                self->refresh();
-            },
-            Qt::QueuedConnection);
-    });
-}
+bool MapChooser::busy() const { return loader_ && loader_->busy(); }
 
 QString MapChooser::filePath(int file) const {
     const bool data = !input_.gameData.isEmpty();
@@ -210,7 +180,6 @@ QString MapChooser::filePath(int file) const {
 // Nothing is read before a level file is chosen.
 void MapChooser::refresh() {
     const MapChoiceInput in = readMapChoiceInput(form_);
-    if (!in.pendingPacks.isEmpty()) unpackForList(in.levelFolder, in.pendingPacks);
     if (in.levelFiles == input_.levelFiles && in.gameData == input_.gameData &&
         in.section == input_.section && in.programName == input_.programName)
         return;

@@ -22,9 +22,6 @@ struct MapChoiceInput {
     QString gameData;
     QStringList levelFiles;
     bool buildGame = false;
-    // Chosen archives not unpacked yet: their files join levelFiles once they are.
-    QString levelFolder;
-    QStringList pendingPacks;
 };
 MapChoiceInput readMapChoiceInput(frmd2fe& form);
 
@@ -61,7 +58,6 @@ class MapChooser : public QObject {
     void showTip();
     bool eventFilter(QObject* watched, QEvent* event) override;
     QString filePath(int file) const;
-    void unpackForList(const QString& folder, const QStringList& names);
     MapFitInput fitInput(const MapList& list, unsigned needs) const;
 
     frmd2fe& form_;
@@ -72,6 +68,4 @@ class MapChooser : public QObject {
     unsigned deepNeeds_ = 0;
     bool needsKnown_ = false;  // deepNeeds_ is the worker's answer for input_'s files
     QSize pictureSize_;        // the size of the drawing asked for last
-    bool unpacking_ = false;   // chosen archives are being unpacked for the list
-    QStringList unpackTried_;  // archives unpacked (or tried) for the list: once each
 };

@@ -118,7 +118,7 @@ TEST_F(MapChoiceTest, ListsTheMapsByNameAndWarpsByChoosingOne) {
     EXPECT_TRUE(host.messageTexts().filter("need").isEmpty());
 }
 
-TEST_F(MapChoiceTest, TheMapsOfAChosenArchiveAreThoseOfTheWadsItHolds) {
+TEST_F(MapChoiceTest, TheMapsOfAnUnpackedArchiveAreThoseOfTheWadsItHolds) {
     const QString bsdtar = QStandardPaths::findExecutable("bsdtar");
     if (bsdtar.isEmpty())
         GTEST_SKIP() << "bsdtar is not installed (Debian package libarchive-tools)";
@@ -131,6 +131,13 @@ TEST_F(MapChoiceTest, TheMapsOfAChosenArchiveAreThoseOfTheWadsItHolds) {
     zip.start(bsdtar, {"-a", "-cf", workDir.filePath("WADS/pack.zip"), "pack"});
     ASSERT_TRUE(zip.waitForFinished(30000) && zip.exitCode() == 0);
     frmd2fe& f = chooseWith("doom2", "chocolate-doom", kFreedoom2, {});
+    selectLevels({"pack.zip"});
+    QApplication::processEvents();
+    EXPECT_EQ(f.mapChoice->cbomap->count(), 0) << "choosing the archive unpacks nothing";
+    // Its first run unpacks it; from then on its maps are listed.
+    f.btnrun->click();
+    ASSERT_EQ(host.starts.size(), 1u);
+    f.File1->select(rowOf(f.File1, "pack.zip"), false);
     selectLevels({"pack.zip"});
     settle(f);
     ASSERT_EQ(f.mapChoice->cbomap->count(), 32);
