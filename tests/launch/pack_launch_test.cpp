@@ -31,27 +31,11 @@ class PackLaunchTest : public LaunchFormTest {
 
     // A pack in the level folder made of the files given (name, bytes), in that order.
     void putPack(const QString& archive, const QList<std::pair<QString, QByteArray>>& files) {
-        const QString src = makeDir("src/" + archive);
-        QStringList members;
-        for (const auto& [name, bytes] : files) {
-            QDir().mkpath(QFileInfo(src + "/" + name).path());
-            writeBytes(src + "/" + name, bytes);
-            members << name;
-        }
-        ASSERT_TRUE(
-            runTool(src, "bsdtar",
-                    QStringList{"-cf", levels + "/" + archive, "--format", "zip"} + members));
+        ASSERT_TRUE(zipOf(makeDir("src/" + archive), levels + "/" + archive, files));
     }
 
     // The file of the unpacked pack below the cache, found by its path in the pack.
-    QString unpacked(const QString& member) const {
-        QDirIterator it(cacheRoot, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            if (path.endsWith("/files/" + member)) return path;
-        }
-        return "(not unpacked: " + member + ")";
-    }
+    QString unpacked(const QString& member) const { return unpackedIn(cacheRoot, member); }
 
     void refresh() { form->mnurefresh->trigger(); }
 };

@@ -70,6 +70,29 @@ inline bool runTool(const QString& folder, const QString& program, const QString
     return true;
 }
 
+// A zip at the archive path made with bsdtar of the files given (name, bytes), in that order,
+// written first below the source folder; true when it was made.
+inline bool zipOf(const QString& src, const QString& archive,
+                  const QList<std::pair<QString, QByteArray>>& files) {
+    QStringList members;
+    for (const auto& [name, bytes] : files) {
+        QDir().mkpath(QFileInfo(src + "/" + name).path());
+        writeBytes(src + "/" + name, bytes);
+        members << name;
+    }
+    return runTool(src, "bsdtar", QStringList{"-cf", archive, "--format", "zip"} + members);
+}
+
+// The file of a pack unpacked below the cache root, found by its path in the pack.
+inline QString unpackedIn(const QString& cacheRoot, const QString& member) {
+    QDirIterator it(cacheRoot, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith("/files/" + member)) return path;
+    }
+    return "(not unpacked: " + member + ")";
+}
+
 // Files of a pack in a folder, and archives made of them by the real tools.
 class PackTest : public ::testing::Test {
   protected:
