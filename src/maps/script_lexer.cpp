@@ -8,24 +8,25 @@ bool isWordPart(char c) {
 }
 }  // namespace
 
-bool ScriptLexer::skipBlanks() {
-    while (pos_ < text_.size()) {
-        const char c = text_[pos_];
-        const bool slash = c == '/' && pos_ + 1 < text_.size();
-        if (c == '\n') ++line_;
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0' || c == '\f') {
-            ++pos_;
-        } else if ((slash && text_[pos_ + 1] == '/') ||
-                   (c == ';' && comments_ == SlashAndSemicolonComments)) {
-            while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
-        } else if (slash && text_[pos_ + 1] == '*') {
-            const qsizetype end = text_.indexOf("*/", pos_ + 2);
+bool skipBlanksAndComments(QByteArrayView text, qsizetype& pos, int& line, QString& problem,
+                           BlankRules rules) {
+    while (pos < text.size()) {
+        const char c = text[pos];
+        const bool slash = c == '/' && pos + 1 < text.size();
+        if (c == '\n') ++line;
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0' ||
+            (c == '\f' && rules.formFeed)) {
+            ++pos;
+        } else if ((slash && text[pos + 1] == '/') || (c == ';' && rules.semicolonComments)) {
+            while (pos < text.size() && text[pos] != '\n') ++pos;
+        } else if (slash && text[pos + 1] == '*') {
+            const qsizetype end = text.indexOf("*/", pos + 2);
             if (end < 0) {
-                problem_ = QStringLiteral("a comment is not closed");
+                problem = QStringLiteral("a comment is not closed");
                 return false;
             }
-            line_ += int(text_.sliced(pos_, end - pos_).count('\n'));
-            pos_ = end + 2;
+            line += int(text.sliced(pos, end - pos).count('\n'));
+            pos = end + 2;
         } else {
             return true;
         }
@@ -63,7 +64,10 @@ ScriptToken ScriptLexer::string() {
 }
 
 ScriptToken ScriptLexer::next() {
-    if (!skipBlanks()) return {ScriptToken::Bad, {}, {}};
+    const BlankRules rules{.formFeed = true,
+                           .semicolonComments = comments_ == SlashAndSemicolonComments};
+    if (!skipBlanksAndComments(text_, pos_, line_, problem_, rules))
+        return {ScriptToken::Bad, {}, {}};
     if (pos_ >= text_.size()) return {ScriptToken::End, {}, {}};
     const char c = text_[pos_];
     if (c == '"') return string();

@@ -14,6 +14,19 @@ struct ScriptToken {
     QByteArray unescaped;
 };
 
+// What lies between the tokens of a map text: every text has spaces, tabs, line ends, NULs, //
+// comments and /* */ comments; the map-information lumps also form feeds, Hexen's MAPINFO also
+// ';' comments.
+struct BlankRules {
+    bool formFeed = false;
+    bool semicolonComments = false;
+};
+
+// Moves pos past the blanks and comments it stands on, counting the line ends in line. False,
+// with the problem set, at a /* comment that is not closed.
+bool skipBlanksAndComments(QByteArrayView text, qsizetype& pos, int& line, QString& problem,
+                           BlankRules rules);
+
 class ScriptLexer {
   public:
     // UMAPINFO and ZDoom's lumps use // and /* */ comments; Hexen's MAPINFO also ';'.
@@ -26,7 +39,6 @@ class ScriptLexer {
     const QString& problem() const { return problem_; }
 
   private:
-    bool skipBlanks();
     ScriptToken string();
 
     QByteArrayView text_;

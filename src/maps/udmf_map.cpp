@@ -5,6 +5,7 @@
 
 #include "maps/map_geometry.h"
 #include "maps/map_needs.h"
+#include "maps/script_lexer.h"
 
 namespace {
 enum class Token { End, Name, Number, String, Symbol, Bad };
@@ -15,7 +16,8 @@ class Lexer {
     explicit Lexer(QByteArrayView text) : text_(text) {}
 
     Token next() {
-        if (!skipBlanks()) return Token::Bad;
+        // No form feeds and no ';' comments in UDMF.
+        if (!skipBlanksAndComments(text_, pos_, line_, problem_, {})) return Token::Bad;
         start_ = pos_;
         if (pos_ >= text_.size()) return Token::End;
         const char c = text_[pos_];
@@ -43,29 +45,6 @@ class Lexer {
     }
     static bool isNamePart(char c) { return isNameStart(c) || isDigit(c); }
     static bool isNumberPart(char c) { return isNamePart(c) || c == '.' || c == '+' || c == '-'; }
-
-    bool skipBlanks() {
-        while (pos_ < text_.size()) {
-            const char c = text_[pos_];
-            if (c == '\n') ++line_;
-            if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0') {
-                ++pos_;
-            } else if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '/') {
-                while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
-            } else if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '*') {
-                const qsizetype end = text_.indexOf("*/", pos_ + 2);
-                if (end < 0) {
-                    problem_ = QStringLiteral("a comment is not closed");
-                    return false;
-                }
-                line_ += int(text_.sliced(pos_, end - pos_).count('\n'));
-                pos_ = end + 2;
-            } else {
-                return true;
-            }
-        }
-        return true;
-    }
 
     Token string() {
         ++pos_;
