@@ -11,6 +11,7 @@
 #include <QUdpSocket>
 #include <optional>
 
+#include "e2e/second_launcher.h"
 #include "support/form_fixture.h"
 #include "support/process_guards.h"
 #include "support/real_engine.h"
@@ -109,15 +110,7 @@ TEST_P(RealEngineNetLinesTest, TwoLaunchersMeetInOneInternetGame) {
     const QByteArray ini = gameSettings(c.section, "chocolate-doom", c.iwad);
     writeIni(ini);
     load();
-    QTemporaryDir secondProgramDir;
-    writeFile(secondProgramDir.filePath("TARVOLIN.INI"), ini);
-    FakeHost secondHost;
-    secondHost.folder = secondProgramDir.path();
-    secondHost.current = workDir.path();
-    secondHost.forReal = true;
-    frmd2fe second(secondHost);
-    second.foundList->search().setPlaces({});
-    second.Form_Load();
+    SecondLauncher second(ini, workDir.path());
 
     auto play = [&](frmd2fe& f, const QString& address) {
         (f.*(QString(c.section) == "doom" ? &frmd2fe::optdoom : &frmd2fe::optdoom2))->click();
@@ -136,11 +129,11 @@ TEST_P(RealEngineNetLinesTest, TwoLaunchersMeetInOneInternetGame) {
         ASSERT_TRUE(
             RealEngine::waitForOutput(output, "D_InitNetGame: Connected to local server", 30000))
             << engineOutput().toStdString();
-        play(second, "127.0.0.1");
+        play(*second.form, "127.0.0.1");
     }
     ASSERT_EQ(host.starts.size(), 1u);
-    ASSERT_EQ(secondHost.starts.size(), 1u);
-    for (const QString& line : {host.starts[0].commandLine, secondHost.starts[0].commandLine})
+    ASSERT_EQ(second.host.starts.size(), 1u);
+    for (const QString& line : {host.starts[0].commandLine, second.host.starts[0].commandLine})
         EXPECT_TRUE(line.endsWith(QString(c.beforeTurbo) + " -turbo 100")) << line.toStdString();
     EXPECT_TRUE(RealEngine::waitForOutput(output, "player 1 of 2 (2 nodes)", 60000))
         << engineOutput().toStdString();

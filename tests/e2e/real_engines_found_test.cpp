@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "app/found_list_view.h"
+#include "e2e/second_launcher.h"
 #include "engines/discovery.h"
 #include "engines/found_list.h"
 #include "platform/dir_list.h"
@@ -158,15 +159,7 @@ TEST_F(RealEnginesFoundTest, TwoLaunchersPlayOneInternetGameOnLoopback) {
     writeIni(ini);
     host.forReal = true;
     load();
-    QTemporaryDir secondProgramDir;
-    writeFile(secondProgramDir.filePath("TARVOLIN.INI"), ini);
-    FakeHost secondHost;
-    secondHost.folder = secondProgramDir.path();
-    secondHost.current = workDir.path();
-    secondHost.forReal = true;
-    frmd2fe second(secondHost);
-    second.foundList->search().setPlaces({});
-    second.Form_Load();
+    SecondLauncher second(ini, workDir.path());
 
     auto play = [&](frmd2fe& f, const QString& address) {
         f.optdoom2->click();
@@ -184,13 +177,13 @@ TEST_F(RealEnginesFoundTest, TwoLaunchersPlayOneInternetGameOnLoopback) {
         ASSERT_TRUE(
             RealEngine::waitForOutput(output, "D_InitNetGame: Connected to local server", 30000))
             << engineOutput().toStdString();
-        play(second, "127.0.0.1");
+        play(*second.form, "127.0.0.1");
     }
     ASSERT_EQ(host.starts.size(), 1u);
     EXPECT_TRUE(host.starts[0].commandLine.contains(" -server -privateserver -nodes 2 -port " +
                                                     port + " -deathmatch"));
-    ASSERT_EQ(secondHost.starts.size(), 1u);
-    EXPECT_TRUE(secondHost.starts[0].commandLine.contains(" -connect 127.0.0.1 -port " + port));
+    ASSERT_EQ(second.host.starts.size(), 1u);
+    EXPECT_TRUE(second.host.starts[0].commandLine.contains(" -connect 127.0.0.1 -port " + port));
     EXPECT_TRUE(RealEngine::waitForOutput(output, "player 1 of 2 (2 nodes)", 60000))
         << engineOutput().toStdString();
     EXPECT_TRUE(RealEngine::waitForOutput(output, "player 2 of 2 (2 nodes)", 30000))
