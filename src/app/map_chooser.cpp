@@ -41,11 +41,6 @@ QString programFileName(const QString& exeText) {
     return QFileInfo(t).fileName();
 }
 
-bool isBuildSection(const QString& section) {
-    return section == QLatin1String("duke3d") || section == QLatin1String("sw") ||
-           section == QLatin1String("blood");
-}
-
 // An engine of the table is on this computer: in the program folders the search looks in.
 bool engineInstalled(const char* program) {
     static const QStringList folders =
@@ -87,7 +82,7 @@ MapChoiceInput readMapChoiceInput(frmd2fe& form) {
     in.section = form.state.nameofgame;
     in.programName = programFileName(form.txtexe->text());
     in.gameData = form.state.iwad;
-    in.buildGame = isBuildSection(in.section);
+    in.buildGame = isBuildEngineGame(in.section);
     const LevelSelection levels = selectedLevels(form);
     QStringList archives;
     for (const QString& name : levels.names) {

@@ -5,16 +5,13 @@
 #include "app/frmd2fe.h"
 #include "app/player_startup.h"
 #include "dos/dos_start.h"
+#include "games/game_table.h"
 #include "platform/host.h"
 #include "platform/program_start.h"
 #include "settings/settings_file.h"
 #include "settings/settings_location.h"
 
 namespace {
-bool isBuildEngineSection(const QString& section) {
-    return section == "sw" || section == "blood" || section == "duke3d";
-}
-
 // Finds the settings file and reads the default game's profile into the state. Returns the
 // default game's section, "nogame" when none is named.
 QString readDefaultGame(Host& host, LauncherState& s) {
@@ -51,7 +48,7 @@ void passThrough(Host& host, LauncherState& s, const QString& defaultGame,
     } else {
         const QString folderError = enterGameFolder(host, s.gamedrive, s.gamedir);
         const LongTail longTail =
-            isBuildEngineSection(defaultGame) ? LongTail::Refuse : LongTail::ResponseFile;
+            isBuildEngineGame(defaultGame) ? LongTail::Refuse : LongTail::ResponseFile;
         startGameProgram(
             host,
             {.commandLine = s.gameexe + " -file " + arguments, .longTail = longTail, .network = {}},
@@ -70,7 +67,7 @@ bool runStartup(frmd2fe& form) {
         passThrough(form.host, s, defaultGame, arguments);
         return false;
     }
-    if (isBuildEngineSection(defaultGame)) s.gametype = "duke";
+    if (isBuildEngineGame(defaultGame)) s.gametype = "duke";
     loadPlayerNames(form);
     return true;
 }

@@ -15,3 +15,8 @@ const GameProfile* gameBySection(const QString& section) {
         if (section == QLatin1String(g.section)) return &g;
     return nullptr;
 }
+
+bool isBuildEngineGame(const QString& section) {
+    const GameProfile* game = gameBySection(section);
+    return game && QLatin1String(game->kind) == QLatin1String("duke");
+}

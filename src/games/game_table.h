@@ -20,3 +20,7 @@ extern const std::array<GameProfile, 7> kGames;
 
 // The game whose settings section is given, or null.
 const GameProfile* gameBySection(const QString& section);
+
+// Whether the settings section is one of the Build-engine games (Duke3D, Blood, Shadow
+// Warrior); false for the Doom-engine games and for a section that names no game.
+bool isBuildEngineGame(const QString& section);

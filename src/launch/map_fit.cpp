@@ -1,20 +1,16 @@
 #include "launch/map_fit.h"
 
 #include "engines/engine_table.h"
+#include "games/game_table.h"
 #include "maps/map_needs.h"
 
 namespace {
 constexpr unsigned kBuildNeeds = kNeedsBuildV8;
 
-bool isBuildGame(const QString& section) {
-    return section == QLatin1String("duke3d") || section == QLatin1String("blood") ||
-           section == QLatin1String("sw");
-}
-
 // The needs that count for the game: Hexen's own format is no need in Hexen, and the Build
 // games have only their map versions.
 unsigned gameNeeds(const QString& section, unsigned needs) {
-    if (isBuildGame(section)) return needs & kBuildNeeds;
+    if (isBuildEngineGame(section)) return needs & kBuildNeeds;
     needs &= ~kBuildNeeds;
     if (section == QLatin1String("hexen")) needs &= ~unsigned(kNeedsHexenFormat);
     return needs;
@@ -23,7 +19,7 @@ unsigned gameNeeds(const QString& section, unsigned needs) {
 // The maps of the other kind than the data file's own. Without a chosen data file the engine
 // picks one of its own, whose kind is not known here.
 QString markerMismatch(const MapFitInput& in) {
-    if (isBuildGame(in.section) || !(in.dataEpisodeMaps || in.dataNumberedMaps)) return {};
+    if (isBuildEngineGame(in.section) || !(in.dataEpisodeMaps || in.dataNumberedMaps)) return {};
     const bool dataEpisodes = in.dataEpisodeMaps && !in.dataNumberedMaps;
     if (dataEpisodes && in.numberedMaps && !in.episodeMaps)
         return QStringLiteral(

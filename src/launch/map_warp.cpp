@@ -1,6 +1,7 @@
 #include "launch/map_warp.h"
 
 #include "engines/engine_table.h"
+#include "games/game_table.h"
 #include "maps/map_markers.h"
 
 namespace {
@@ -33,9 +34,7 @@ WarpChoice warpForMap(const QString& section, const QByteArray& marker, bool bui
     WarpChoice out;
     // A Build user map is started by its file (-map); Duke3D's /v and /l pick the game's own
     // episode and level, which the file is not.
-    if (buildMap || section == QLatin1String("duke3d") || section == QLatin1String("sw") ||
-        section == QLatin1String("blood"))
-        return out;
+    if (buildMap || isBuildEngineGame(section)) return out;
     MarkerNumbers n;
     if (markerNumbers(marker, &n) && classicReach(section, n, &out)) return out;
     const QString name = QString::fromLatin1(marker);
