@@ -1,61 +1,14 @@
 #include "dos/argument_spans.h"
 
-namespace {
-
-bool isSeparator(QChar c, bool lineBreaksSeparate) {
-    return c == u' ' || c == u'\t' || (lineBreaksSeparate && (c == u'\r' || c == u'\n'));
-}
-
-// Reads one argument from a non-blank character on, the way splitCommandLine does, and leaves
-// *pos after it.
-QString takeArgument(const QString& line, qsizetype* pos, bool lineBreaksSeparate) {
-    const qsizetype n = line.size();
-    qsizetype i = *pos;
-    QString argument;
-    bool inQuotes = false;
-    while (i < n && (inQuotes || !isSeparator(line[i], lineBreaksSeparate))) {
-        const QChar c = line[i];
-        if (c == u'\\') {
-            const qsizetype start = i;
-            while (i < n && line[i] == u'\\') ++i;
-            const qsizetype count = i - start;
-            const bool beforeQuote = i < n && line[i] == u'"';
-            argument.append(QString(beforeQuote ? count / 2 : count, u'\\'));
-            if (beforeQuote && count % 2 == 1) {
-                argument.append(u'"');
-                ++i;
-            }
-        } else if (c == u'"') {
-            if (inQuotes && i + 1 < n && line[i + 1] == u'"') {
-                argument.append(u'"');
-                i += 2;
-            } else {
-                inQuotes = !inQuotes;
-                ++i;
-            }
-        } else {
-            argument.append(c);
-            ++i;
-        }
-    }
-    *pos = i;
-    return argument;
-}
-
-}  // namespace
+#include "platform/command_line_rules.h"
 
 QList<ArgumentSpan> argumentSpans(const QString& text, bool lineBreaksSeparate) {
+    const std::u16string_view line(reinterpret_cast<const char16_t*>(text.utf16()),
+                                   size_t(text.size()));
     QList<ArgumentSpan> spans;
-    qsizetype i = 0;
-    for (;;) {
-        while (i < text.size() && isSeparator(text[i], lineBreaksSeparate)) ++i;
-        if (i >= text.size()) break;
-        ArgumentSpan span;
-        span.begin = i;
-        span.value = takeArgument(text, &i, lineBreaksSeparate);
-        span.end = i;
-        spans << span;
-    }
+    for (const command_line_rules::Span& s : command_line_rules::spans(line, lineBreaksSeparate))
+        spans << ArgumentSpan{qsizetype(s.begin), qsizetype(s.end),
+                              QString::fromUtf16(s.value.data(), qsizetype(s.value.size()))};
     return spans;
 }
 

@@ -1,9 +1,15 @@
 #include "platform/command_line_rules.h"
 
+#include <utility>
+
 namespace command_line_rules {
 namespace {
 
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+
+bool isSeparator(char16_t c, bool lineBreaksSeparate) {
+    return isBlank(c) || (lineBreaksSeparate && (c == u'\r' || c == u'\n'));
+}
 
 bool needsQuotes(std::u16string_view argument) {
     if (argument.empty()) return true;
@@ -12,13 +18,14 @@ bool needsQuotes(std::u16string_view argument) {
     return false;
 }
 
-// Reads one argument starting at a non-blank character and leaves *pos after it.
-std::u16string takeArgument(std::u16string_view line, size_t* pos) {
+// Reads one argument starting at a non-separator character and leaves *pos after it.
+std::u16string takeArgument(std::u16string_view line, size_t* pos,
+                            bool lineBreaksSeparate = false) {
     const size_t n = line.size();
     size_t i = *pos;
     std::u16string argument;
     bool inQuotes = false;
-    while (i < n && (inQuotes || !isBlank(line[i]))) {
+    while (i < n && (inQuotes || !isSeparator(line[i], lineBreaksSeparate))) {
         const char16_t c = line[i];
         if (c == u'\\') {
             const size_t start = i;
@@ -55,14 +62,24 @@ std::u16string takeArgument(std::u16string_view line, size_t* pos) {
 
 }  // namespace
 
-std::vector<std::u16string> split(std::u16string_view line) {
-    std::vector<std::u16string> arguments;
+std::vector<Span> spans(std::u16string_view line, bool lineBreaksSeparate) {
+    std::vector<Span> found;
     size_t i = 0;
     for (;;) {
-        while (i < line.size() && isBlank(line[i])) ++i;
+        while (i < line.size() && isSeparator(line[i], lineBreaksSeparate)) ++i;
         if (i >= line.size()) break;
-        arguments.push_back(takeArgument(line, &i));
+        Span span;
+        span.begin = i;
+        span.value = takeArgument(line, &i, lineBreaksSeparate);
+        span.end = i;
+        found.push_back(std::move(span));
     }
+    return found;
+}
+
+std::vector<std::u16string> split(std::u16string_view line) {
+    std::vector<std::u16string> arguments;
+    for (Span& span : spans(line, false)) arguments.push_back(std::move(span.value));
     return arguments;
 }
 
