@@ -32,7 +32,7 @@ bool waitForServerOf(Host& host, DosLink link, const ServerWait& wait, int limit
                              "as soon as the hosting game is running.")
                              .arg(serverName(link), transportName(wait.transport))
                              .arg(wait.port);
-    switch (waitForServer(wait.port, wait.transport, limitMs, what)) {
+    switch (waitForServer(host, wait.port, wait.transport, limitMs, what)) {
         case WaitOutcome::Ready:
         case WaitOutcome::CanNotTell:
             return true;

@@ -1,12 +1,11 @@
 #include "dos/port_wait.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QProgressDialog>
 #include <QTimer>
 
+#include "platform/host.h"
 #include "platform/local_host.h"
 
 namespace {
@@ -59,42 +58,35 @@ bool isThisMachine(const QString& host) {
     return isOwnAddress(host);
 }
 
-WaitOutcome waitForServer(int port, Transport transport, int limitMs, const QString& what) {
+WaitOutcome waitForServer(Host& host, int port, Transport transport, int limitMs,
+                          const QString& what) {
     const std::optional<bool> now = serverListening(port, transport);
     if (!now) return WaitOutcome::CanNotTell;
     if (*now) return WaitOutcome::Ready;
-    // A second network start while one waits would stack waits inside each other.
-    static bool waiting = false;
-    if (waiting) return WaitOutcome::Cancelled;
-    waiting = true;
 
-    QProgressDialog dialog(what, QStringLiteral("Cancel"), 0, 0, QApplication::activeWindow());
-    dialog.setWindowTitle(QStringLiteral("Tarvolin"));
-    dialog.setWindowModality(Qt::WindowModal);
-    // A server that is there in a moment needs no dialog flashing up.
-    QTimer::singleShot(300, &dialog, [&dialog] { dialog.show(); });
     QEventLoop loop;
     QTimer poll;
     QElapsedTimer clock;
     WaitOutcome outcome = WaitOutcome::TimedOut;
+    bool cancelled = false;
+    // A second network start while one waits would stack waits inside each other.
+    const std::unique_ptr<ShownWait> shown = host.showWait(what, [&] {
+        cancelled = true;
+        outcome = WaitOutcome::Cancelled;
+        loop.quit();
+    });
+    if (!shown) return WaitOutcome::Cancelled;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (dialog.wasCanceled()) {
-            outcome = WaitOutcome::Cancelled;
-            loop.quit();
-        } else if (serverListening(port, transport).value_or(false)) {
+        if (serverListening(port, transport).value_or(false)) {
             outcome = WaitOutcome::Ready;
             loop.quit();
         } else if (clock.elapsed() >= limitMs) {
             loop.quit();
         }
     });
-    QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] {
-        outcome = WaitOutcome::Cancelled;
-        loop.quit();
-    });
     clock.start();
     poll.start(100);
-    loop.exec();
-    waiting = false;
+    // A cancel that came before the loop runs (a host that answers at once) ends it there.
+    if (!cancelled) loop.exec();
     return outcome;
 }

@@ -22,7 +22,10 @@ bool isThisMachine(const QString& host);
 
 enum class WaitOutcome { Ready, TimedOut, Cancelled, CanNotTell };
 
+class Host;
+
 // Waits until this machine's server listens on the port, checking ten times a second,
-// for at most limitMs. The window stays responsive; a dialog with a Cancel button says what
-// is awaited (what) once the wait lasts longer than a moment.
-WaitOutcome waitForServer(int port, Transport transport, int limitMs, const QString& what);
+// for at most limitMs. The window stays responsive; the host shows what is awaited (what)
+// with a way to cancel (Host::showWait).
+WaitOutcome waitForServer(Host& host, int port, Transport transport, int limitMs,
+                          const QString& what);

@@ -6,7 +6,9 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/chosen_path.h"
 #include "platform/ini_legacy_store.h"
@@ -96,6 +98,28 @@ LegacyStore& DesktopHost::legacyStore() {
 }
 
 // Names that are not UTF-8 show their odd bytes as U+FFFD, as the lists do.
+namespace {
+class ProgressWait : public ShownWait {
+  public:
+    ProgressWait(const QString& what, std::function<void()> onCancel)
+        : dialog_(what, QStringLiteral("Cancel"), 0, 0, QApplication::activeWindow()) {
+        dialog_.setWindowTitle(QStringLiteral("Tarvolin"));
+        dialog_.setWindowModality(Qt::WindowModal);
+        // What is there in a moment needs no dialog flashing up.
+        QTimer::singleShot(300, &dialog_, [this] { dialog_.show(); });
+        QObject::connect(&dialog_, &QProgressDialog::canceled, &dialog_, std::move(onCancel));
+    }
+
+  private:
+    QProgressDialog dialog_;
+};
+}  // namespace
+
+std::unique_ptr<ShownWait> DesktopHost::beginWait(const QString& what,
+                                                  std::function<void()> onCancel) {
+    return std::make_unique<ProgressWait>(what, std::move(onCancel));
+}
+
 Answer DesktopHost::showMessage(const QString& rawText, Buttons buttons, const QString& title) {
     const QString text = shownPath(rawText);
     if (buttons == Buttons::Ok) {

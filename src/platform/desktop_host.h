@@ -35,6 +35,10 @@ class DesktopHost : public Host {
     LegacyStore& legacyStore() override;
 
   protected:
+    // A progress dialog with a Cancel button on the active window, shown once the wait lasts
+    // longer than a moment.
+    std::unique_ptr<ShownWait> beginWait(const QString& what,
+                                         std::function<void()> onCancel) override;
     Answer showMessage(const QString& text, Buttons buttons, const QString& title) override;
     QString askText(const QString& prompt, const QString& title) override;
 

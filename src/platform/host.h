@@ -28,6 +28,12 @@ struct GameWatch {
     std::function<void(const EarlyEnd&)> onEarlyEnd;
 };
 
+// A wait the user is shown while the object lives (see Host::showWait).
+class ShownWait {
+  public:
+    virtual ~ShownWait() = default;
+};
+
 // The usable part of the screen, in pixels.
 struct WorkArea {
     int width = 0;
@@ -79,6 +85,15 @@ class Host {
     // the desktop has no way to open it at all.
     virtual bool openWithShell(const QUrl& url) = 0;
 
+    // Shows that the launcher waits for something (what says for what) with a way to cancel:
+    // onCancel runs when the user cancels. The wait is shown until the returned object goes;
+    // a wait over in a moment shows nothing. While one wait is shown a second gives null: it
+    // would run inside the first.
+    std::unique_ptr<ShownWait> showWait(const QString& what, std::function<void()> onCancel) {
+        if (waitShown_) return nullptr;
+        return std::make_unique<WaitGuard>(waitShown_, beginWait(what, std::move(onCancel)));
+    }
+
     virtual WorkArea workArea() = 0;
     // The folder of the running program, and everything after its name on its command line.
     virtual QString programFolder() = 0;
@@ -92,9 +107,29 @@ class Host {
     std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
   protected:
+    // What showWait shows; a host without a screen shows nothing and is never cancelled.
+    virtual std::unique_ptr<ShownWait> beginWait(const QString& /*what*/,
+                                                 std::function<void()> /*onCancel*/) {
+        return std::make_unique<ShownWait>();
+    }
     virtual Answer showMessage(const QString& text, Buttons buttons, const QString& title) = 0;
     virtual QString askText(const QString& prompt, const QString& title) = 0;
 
   private:
+    // The host's wait, marked shown while it lives.
+    class WaitGuard : public ShownWait {
+      public:
+        WaitGuard(bool& shown, std::unique_ptr<ShownWait> wait)
+            : shown_(shown), wait_(std::move(wait)) {
+            shown_ = true;
+        }
+        ~WaitGuard() override { shown_ = false; }
+
+      private:
+        bool& shown_;
+        std::unique_ptr<ShownWait> wait_;
+    };
+
+    bool waitShown_ = false;
     std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };

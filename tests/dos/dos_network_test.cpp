@@ -17,7 +17,9 @@
 
 #include "dos/hosted_ipx_tunnel.h"
 #include "dos/port_wait.h"
+#include "platform/desktop_host.h"
 #include "platform/local_host.h"
+#include "support/fake_host.h"
 #include "support/qstring_print.h"
 
 namespace {
@@ -315,14 +317,17 @@ TEST(PortWait, RealServersOnLoopback) {
     EXPECT_EQ(serverListening(tcp.serverPort(), Transport::Tcp), true);
     EXPECT_EQ(serverListening(udp.localPort(), Transport::Udp), true);
     EXPECT_EQ(serverListening(udp.localPort(), Transport::Tcp), false);
-    EXPECT_EQ(waitForServer(tcp.serverPort(), Transport::Tcp, 1000, "tcp"), WaitOutcome::Ready);
-    EXPECT_EQ(waitForServer(udp.localPort(), Transport::Udp, 1000, "udp"), WaitOutcome::Ready);
+    FakeHost host;
+    EXPECT_EQ(waitForServer(host, tcp.serverPort(), Transport::Tcp, 1000, "tcp"),
+              WaitOutcome::Ready);
+    EXPECT_EQ(waitForServer(host, udp.localPort(), Transport::Udp, 1000, "udp"),
+              WaitOutcome::Ready);
 
     // A port freed again: the wait gives up at its limit, and nothing ever connected to the
     // server while it listened.
     const int port = tcp.serverPort();
     tcp.close();
-    EXPECT_EQ(waitForServer(port, Transport::Tcp, 300, "gone"), WaitOutcome::TimedOut);
+    EXPECT_EQ(waitForServer(host, port, Transport::Tcp, 300, "gone"), WaitOutcome::TimedOut);
 }
 
 TEST(PortWait, ServerThatComesUpDuringTheWait) {
@@ -331,7 +336,8 @@ TEST(PortWait, ServerThatComesUpDuringTheWait) {
     ASSERT_GT(port, 0);
     QTcpServer late;
     QTimer::singleShot(400, &late, [&] { late.listen(QHostAddress::Any, quint16(port)); });
-    EXPECT_EQ(waitForServer(port, Transport::Tcp, 5000, "late"), WaitOutcome::Ready);
+    FakeHost host;
+    EXPECT_EQ(waitForServer(host, port, Transport::Tcp, 5000, "late"), WaitOutcome::Ready);
     EXPECT_TRUE(late.isListening());
     EXPECT_FALSE(late.hasPendingConnections()) << "the wait must not connect";
 }
@@ -352,10 +358,50 @@ TEST(PortWait, CancelEndsTheWaitAtOnce) {
     });
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(waitForServer(port, Transport::Udp, 20000, "Waiting for the host"),
+    DesktopHost desktop{QString()};
+    EXPECT_EQ(waitForServer(desktop, port, Transport::Udp, 20000, "Waiting for the host"),
               WaitOutcome::Cancelled);
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(shown, "Waiting for the host");
+}
+
+// The wait goes through the host: it shows what is awaited, and the host's cancel ends it.
+// Servers already listening show nothing; nor does a machine without socket tables.
+TEST(PortWait, TheHostShowsTheWaitAndItsCancel) {
+    if (!serverListening(1024, Transport::Tcp)) GTEST_SKIP() << "no kernel socket tables here";
+    const int port = freeTcpPort();
+    ASSERT_GT(port, 0);
+    FakeHost host;
+    host.cancelWaits = true;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(waitForServer(host, port, Transport::Tcp, 20000, "Waiting for the host"),
+              WaitOutcome::Cancelled);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(host.waits, QStringList{"Waiting for the host"});
+
+    QTcpServer tcp;
+    ASSERT_TRUE(tcp.listen(QHostAddress::LocalHost, 0));
+    EXPECT_EQ(waitForServer(host, tcp.serverPort(), Transport::Tcp, 1000, "there"),
+              WaitOutcome::Ready);
+    EXPECT_EQ(host.waits, QStringList{"Waiting for the host"}) << "a server there needs no wait";
+}
+
+// A second wait while one is shown would run inside the first: the host gives none, and the
+// wait counts as cancelled. Once the first is over a new one shows.
+TEST(PortWait, NoWaitInsideAnother) {
+    FakeHost host;
+    std::unique_ptr<ShownWait> first = host.showWait("first", [] {});
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(host.showWait("second", [] {}));
+    if (serverListening(1024, Transport::Tcp)) {
+        const int port = freeTcpPort();
+        ASSERT_GT(port, 0);
+        EXPECT_EQ(waitForServer(host, port, Transport::Tcp, 5000, "inner"), WaitOutcome::Cancelled);
+    }
+    first.reset();
+    EXPECT_TRUE(host.showWait("third", [] {}));
+    EXPECT_EQ(host.waits, (QStringList{"first", "third"}));
 }
 
 }  // namespace

@@ -151,3 +151,10 @@ QString FakeHost::askText(const QString& prompt, const QString& title) {
     inputs.pop_front();
     return s;
 }
+
+std::unique_ptr<ShownWait> FakeHost::beginWait(const QString& what,
+                                               std::function<void()> onCancel) {
+    waits << what;
+    if (cancelWaits) onCancel();
+    return std::make_unique<ShownWait>();
+}

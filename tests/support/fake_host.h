@@ -102,7 +102,14 @@ class FakeHost : public Host {
     // The texts of all message boxes shown, in order.
     QStringList messageTexts() const;
 
+    // What each wait shown said it waits for, in order; with cancelWaits the user cancels
+    // each as soon as it shows.
+    QStringList waits;
+    bool cancelWaits = false;
+
   protected:
+    std::unique_ptr<ShownWait> beginWait(const QString& what,
+                                         std::function<void()> onCancel) override;
     Answer showMessage(const QString& text, Buttons buttons, const QString& title) override;
     QString askText(const QString& prompt, const QString& title) override;
 };
