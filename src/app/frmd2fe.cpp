@@ -473,10 +473,10 @@ void frmd2fe::buildMenus() {
 
 void frmd2fe::Timer1_Timer() {
     label14Left_ -= 30;
-    ++state.tim;
-    if (state.tim >= 300) {
+    ++tim;
+    if (tim >= 300) {
         label14Left_ = kMarqueeStart;
-        state.tim = 0;
+        tim = 0;
     }
     // In a larger window the credit line runs the same course along the right edge.
     Label14->move(twipsRect(label14Left_, 0, 0, 0).topLeft() + QPoint(extraWidth(*this), 0));

@@ -78,8 +78,9 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow {
     QRadioButton* gameOption(const GameProfile& game) const;
     QPushButton* runButton(const GameProfile& game) const;
 
-    // One tick of the credit-line marquee.
+    // One tick of the credit-line marquee; tim counts the ticks since the line last restarted.
     void Timer1_Timer();
+    int tim = 0;
     int label14Left() const { return label14Left_; }
 
     // What a run does to the window (frmd2fe_runs.cpp). Minimising: showing the window again

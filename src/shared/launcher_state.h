@@ -7,7 +7,6 @@
 // launches can append them unchanged.
 struct LauncherState {
     QString wad;         // level files for the next launch, with their switch in front
-    int tim = 0;         // marquee ticks since the credit line last restarted
     QString sound;       // 16-bit sound fragment
     QString fast;        // fast monsters fragment
     QString nomonsters;  // no monsters fragment

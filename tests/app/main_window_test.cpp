@@ -56,11 +56,11 @@ TEST_F(MainWindowTest, TheCreditLineRunsAcrossIn300Ticks) {
     EXPECT_EQ(f.label14Left(), 9000);
     for (int i = 0; i < 299; ++i) f.Timer1_Timer();
     EXPECT_EQ(f.label14Left(), 30);
-    EXPECT_EQ(f.state.tim, 299);
+    EXPECT_EQ(f.tim, 299);
     EXPECT_EQ(f.Label14->x(), 2);
     f.Timer1_Timer();
     EXPECT_EQ(f.label14Left(), 9000);
-    EXPECT_EQ(f.state.tim, 0);
+    EXPECT_EQ(f.tim, 0);
     EXPECT_EQ(f.Label14->x(), 600);
     EXPECT_TRUE(f.Timer1->isActive());
     EXPECT_EQ(f.Timer1->interval(), 100);
