@@ -8,7 +8,7 @@
 #include "app/run_readers.h"
 #include "app/window_runs.h"
 #include "app/wiring.h"
-#include "multiplayer/network_endpoint.h"
+#include "multiplayer/endpoint_setting.h"
 #include "platform/host.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "launch/run_selection.h"
-#include "multiplayer/network_endpoint.h"
 #include "multiplayer/network_launch.h"
+#include "platform/network_endpoint.h"
 
 class frmd2fe;
 

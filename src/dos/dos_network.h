@@ -5,7 +5,7 @@
 
 #include "dos/dos_start.h"
 #include "dos/port_wait.h"
-#include "multiplayer/network_endpoint.h"
+#include "platform/network_endpoint.h"
 
 // How the two DOSBox instances of a network game reach each other.
 enum class DosLink {

@@ -12,9 +12,9 @@
 #include "launch/one_shot_options.h"
 #include "launch/planned_start.h"
 #include "launch/run_window.h"
-#include "multiplayer/network_endpoint.h"
 #include "multiplayer/network_launch.h"
 #include "platform/host.h"
+#include "platform/network_endpoint.h"
 #include "platform/program_start.h"
 #include "shared/launcher_state.h"
 

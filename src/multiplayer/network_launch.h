@@ -4,9 +4,9 @@
 
 #include "launch/launch_lines.h"
 #include "launch/run_selection.h"
-#include "multiplayer/network_endpoint.h"
 #include "multiplayer/network_lines.h"
 #include "multiplayer/player_record.h"
+#include "platform/network_endpoint.h"
 
 class Host;
 class RunWindow;

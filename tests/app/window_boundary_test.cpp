@@ -9,6 +9,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <utility>
@@ -54,25 +56,109 @@ TEST(WindowBoundary, NothingOutsideTheAppIncludesItsHeaders) {
     }
 }
 
-// Folders include each other one way: the window uses the subsystems, the subsystems use
-// the platform. The DOS starts and the network runs still share their network link both
-// ways; that pair may go, no other may come.
-TEST(WindowBoundary, NoTwoFoldersIncludeEachOther) {
-    const std::map<QString, QStringList> files = projectIncludes();
-    std::set<std::pair<QString, QString>> uses;
+// The folder a source belongs to for the include rules: its folder below src/, and for the
+// window's parts the view folder below src/app/ ("app/setup_tab").
+QString unitOf(const QString& path) {
+    const QStringList parts = path.split(u'/');
+    if (parts.size() > 2 && parts[0] == u"app") return parts[0] + u'/' + parts[1];
+    return parts[0];
+}
+
+// Which folders each folder includes, and one file and header that make each step.
+using FolderGraph = std::map<QString, std::map<QString, QString>>;
+
+FolderGraph folderGraph(const std::map<QString, QStringList>& files) {
+    FolderGraph uses;
     for (const auto& [path, included] : files)
         for (const QString& header : included)
-            if (folderOf(header) != folderOf(path)) uses.insert({folderOf(path), folderOf(header)});
-    const std::set<std::pair<QString, QString>> known = {{"dos", "multiplayer"}};
-    for (const auto& [from, to] : uses) {
-        if (from > to || !uses.count({to, from})) continue;
-        EXPECT_TRUE(known.count({from, to}))
-            << from.toStdString() << "/ and " << to.toStdString() << "/ include each other";
+            if (unitOf(header) != unitOf(path))
+                uses[unitOf(path)].emplace(unitOf(header), path + " includes " + header);
+    return uses;
+}
+
+// A cycle of the graph as its folders in order (the first again at the end), or none.
+QStringList findCycle(const FolderGraph& uses) {
+    std::map<QString, int> state;  // 1: on the current path, 2: done
+    QStringList path;
+    QStringList cycle;
+    std::function<bool(const QString&)> visit = [&](const QString& from) {
+        state[from] = 1;
+        path << from;
+        if (const auto it = uses.find(from); it != uses.end())
+            for (const auto& [to, why] : it->second) {
+                if (state[to] == 1) {
+                    cycle = path.mid(path.indexOf(to));
+                    cycle << to;
+                    return true;
+                }
+                if (state[to] == 0 && visit(to)) return true;
+            }
+        path.removeLast();
+        state[from] = 2;
+        return false;
+    };
+    for (const auto& [from, to] : uses)
+        if (state[from] == 0 && visit(from)) return cycle;
+    return {};
+}
+
+QString describeCycle(const FolderGraph& uses, const QStringList& cycle) {
+    QString text = cycle.join(QStringLiteral(" -> "));
+    for (qsizetype i = 0; i + 1 < cycle.size(); ++i)
+        text += QStringLiteral("\n  ") + uses.at(cycle[i]).at(cycle[i + 1]);
+    return text;
+}
+
+// Folders include each other one way: the window uses the subsystems, the subsystems use
+// the platform. No circle of folders, of any length: a folder that needed one that needs it
+// back could only be changed and tested with the other.
+TEST(WindowBoundary, NoFoldersIncludeEachOtherInACircle) {
+    const FolderGraph uses = folderGraph(projectIncludes());
+    ASSERT_TRUE(uses.count("app"))
+        << "the sources were not found below " << kSourceRoot.toStdString();
+    const QStringList cycle = findCycle(uses);
+    EXPECT_TRUE(cycle.isEmpty()) << "folders include each other in a circle: "
+                                 << describeCycle(uses, cycle).toStdString();
+}
+
+// The check finds circles of two folders and of more, and none in a tree.
+TEST(WindowBoundary, TheCircleCheckFindsCirclesOfAnyLength) {
+    const auto graph = [](std::initializer_list<std::pair<const char*, const char*>> steps) {
+        std::map<QString, QStringList> files;
+        for (const auto& [from, to] : steps)
+            files[QString::fromLatin1(from) + "/a.cpp"] << QString::fromLatin1(to) + "/b.h";
+        return folderGraph(files);
+    };
+    EXPECT_EQ(findCycle(graph({{"app", "launch"}, {"launch", "dos"}, {"app", "dos"}})),
+              QStringList());
+    EXPECT_EQ(findCycle(graph({{"dos", "multiplayer"}, {"multiplayer", "dos"}})),
+              (QStringList{"dos", "multiplayer", "dos"}));
+    EXPECT_EQ(findCycle(graph({{"dos", "engines"},
+                               {"engines", "launch"},
+                               {"launch", "multiplayer"},
+                               {"multiplayer", "dos"},
+                               {"app", "dos"}})),
+              (QStringList{"dos", "engines", "launch", "multiplayer", "dos"}));
+    EXPECT_EQ(findCycle(graph(
+                  {{"app/setup_tab", "app/game_frame"}, {"app/game_frame", "app/setup_tab"}})),
+              (QStringList{"app/game_frame", "app/setup_tab", "app/game_frame"}));
+}
+
+// Each part of the window (a folder below src/app/) is a view of its own: it may use the
+// window's shell in src/app/ and the subsystems, never another view. A tab that acts on
+// another goes through the window or a small interface.
+TEST(WindowBoundary, NoViewIncludesAnotherView) {
+    const std::map<QString, QStringList> files = projectIncludes();
+    for (const auto& [path, included] : files) {
+        const QString view = unitOf(path);
+        if (!view.startsWith(u"app/")) continue;
+        for (const QString& header : included) {
+            const QString other = unitOf(header);
+            EXPECT_FALSE(other.startsWith(u"app/") && other != view)
+                << path.toStdString() << " includes " << header.toStdString()
+                << ": one view reaches another through the window or a small interface";
+        }
     }
-    for (const auto& [a, b] : known)
-        EXPECT_TRUE(uses.count({a, b}) && uses.count({b, a}))
-            << a.toStdString() << "/ and " << b.toStdString()
-            << "/ no longer include each other: take the pair out of the list";
 }
 
 // The launcher state and the lazy tab controls are used on both sides of the boundary: they

@@ -3,8 +3,6 @@
 #include <QString>
 #include <optional>
 
-struct LauncherState;
-
 // Where a network game meets: the "Address:" box (empty when this computer hosts, otherwise the
 // host to join) and the "Port:" box. Only the games started through DOSBox and the native
 // engines' internet play use them; the classic network tools never see them.
@@ -27,7 +25,3 @@ inline constexpr int kDefaultNetworkPort = 2342;
 // 65535. Anything else gives no endpoint and a message for the user in *error.
 std::optional<NetworkEndpoint> parseNetworkEndpoint(const QString& address, const QString& port,
                                                     QString* error);
-
-// The boxes are kept in the settings file's own section, which older copies ignore.
-EndpointTexts storedEndpoint(LauncherState& state);
-bool saveEndpoint(LauncherState& state, const EndpointTexts& texts, QString* reason);
