@@ -65,10 +65,10 @@ void BM_ReadSetting(benchmark::State& run) {
     LauncherState state;
     state.inifile = settingsFile().path;
     for (auto _ : run) {
-        QString value = ReadSetting(state, "sw", "diroflevels", "");
+        QString value = ReadSetting(state.inifile, state.inibuf, "sw", "diroflevels", "");
         benchmark::DoNotOptimize(value);
     }
-    if (ReadSetting(state, "sw", "diroflevels", "") != "C:\\SW\\LEVELS\\")
+    if (ReadSetting(state.inifile, state.inibuf, "sw", "diroflevels", "") != "C:\\SW\\LEVELS\\")
         run.SkipWithError("the setting did not read back");
 }
 BENCHMARK(BM_ReadSetting);

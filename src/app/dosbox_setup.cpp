@@ -21,7 +21,7 @@ const QString kProgramFilter = QStringLiteral("Programs | *");
 
 void keep(frmd2fe& form, const QString& key, const QString& value, const QString& def) {
     LauncherState& s = form.state;
-    if (ReadSetting(s, kSection, key, def) == value) return;
+    if (ReadSetting(s.inifile, s.inibuf, kSection, key, def) == value) return;
     QString reason;
     if (!WriteSetting(s.inifile, kSection, key, value, &reason))
         form.host.MessageBox(
@@ -34,8 +34,9 @@ void keep(frmd2fe& form, const QString& key, const QString& value, const QString
 void loadDosboxSetup(frmd2fe& form) {
     LauncherState& s = form.state;
     const bool blocked = form.chkdosboxconf->blockSignals(true);
-    form.txtdosbox->setText(ReadSetting(s, kSection, kProgramKey, QString()));
-    form.chkdosboxconf->setChecked(ReadSetting(s, kSection, kOwnSettingsKey, "0") == u"1");
+    form.txtdosbox->setText(ReadSetting(s.inifile, s.inibuf, kSection, kProgramKey, QString()));
+    form.chkdosboxconf->setChecked(
+        ReadSetting(s.inifile, s.inibuf, kSection, kOwnSettingsKey, "0") == u"1");
     form.chkdosboxconf->blockSignals(blocked);
 }
 

@@ -20,7 +20,8 @@ bool saveGameDataFile(frmd2fe& form, QString* reason) {
     // The Build-engine games have no data file switch.
     if (s.gametype == QLatin1String("duke")) return true;
     const QString value = QDir::fromNativeSeparators(form.txtiwad->text().trimmed());
-    const QString stored = ReadSetting(s, s.nameofgame, QStringLiteral("iwad"), kMissing);
+    const QString stored =
+        ReadSetting(s.inifile, s.inibuf, s.nameofgame, QStringLiteral("iwad"), kMissing);
     if (stored == value || (value.isEmpty() && stored == kMissing)) return true;
     return WriteSetting(s.inifile, s.nameofgame, QStringLiteral("iwad"),
                         QDir::toNativeSeparators(value), reason);

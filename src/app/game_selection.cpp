@@ -52,11 +52,11 @@ void SelectGame(frmd2fe& form, const GameProfile& game) {
     LauncherState& s = form.state;
     s.nameofgame = game.section;
     s.gametype = game.kind;
-    s.gameexe = ReadSetting(s, s.nameofgame, "nameofexe", "nogame");
-    s.gamedir = ReadSetting(s, s.nameofgame, "dirofexe", "");
-    s.gamedrive = ReadSetting(s, s.nameofgame, "driveofexe", "");
-    const QString levelFolder = ReadSetting(s, s.nameofgame, "diroflevels", "");
-    s.iwad = ReadSetting(s, s.nameofgame, "iwad", "");
+    s.gameexe = ReadSetting(s.inifile, s.inibuf, s.nameofgame, "nameofexe", "nogame");
+    s.gamedir = ReadSetting(s.inifile, s.inibuf, s.nameofgame, "dirofexe", "");
+    s.gamedrive = ReadSetting(s.inifile, s.inibuf, s.nameofgame, "driveofexe", "");
+    const QString levelFolder = ReadSetting(s.inifile, s.inibuf, s.nameofgame, "diroflevels", "");
+    s.iwad = ReadSetting(s.inifile, s.inibuf, s.nameofgame, "iwad", "");
     // Before the set-up offer, which may fill the box with the data file it chooses.
     form.txtiwad->setText(QDir::toNativeSeparators(s.iwad));
 

@@ -16,12 +16,14 @@ void wireMultiplayerTab(frmd2fe& form) {
     // The address and port come from the settings file when the tab is first needed, and go
     // back to it as they change (a box that is set to what the file holds writes nothing). A
     // file that can not be written is reported once, not at every key.
-    const EndpointTexts stored = storedEndpoint(form.state);
+    const EndpointTexts stored = storedEndpoint(form.state.inifile, form.state.inibuf);
     form.txtaddress->setText(stored.address);
     form.txtport->setText(stored.port);
     auto keep = [&form, told = std::make_shared<bool>(false)] {
         QString reason;
-        if (saveEndpoint(form.state, endpointTexts(form), &reason) || *told) return;
+        if (saveEndpoint(form.state.inifile, form.state.inibuf, endpointTexts(form), &reason) ||
+            *told)
+            return;
         *told = true;
         form.host.MessageBox(QStringLiteral("The settings could not be saved in %1: %2")
                                  .arg(form.state.inifile, reason),
@@ -32,7 +34,7 @@ void wireMultiplayerTab(frmd2fe& form) {
     QObject::connect(form.btnsavem, &QPushButton::clicked, &form, [&form] {
         btnsavem_Click(form);
         QString reason;
-        if (!saveEndpoint(form.state, endpointTexts(form), &reason))
+        if (!saveEndpoint(form.state.inifile, form.state.inibuf, endpointTexts(form), &reason))
             form.host.MessageBox(QStringLiteral("The settings could not be saved in %1: %2")
                                      .arg(form.state.inifile, reason),
                                  Buttons::Ok, QStringLiteral("Tarvolin"));

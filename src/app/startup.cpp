@@ -16,12 +16,13 @@ namespace {
 // default game's section, "nogame" when none is named.
 QString readDefaultGame(Host& host, LauncherState& s) {
     s.inifile = settingsFilePath(settingsFolder(host.programFolder()), QDir::separator());
-    const QString defaultGame = ReadSetting(s, "StartUp", "DefaultGame", "nogame");
+    const QString defaultGame =
+        ReadSetting(s.inifile, s.inibuf, "StartUp", "DefaultGame", "nogame");
     if (defaultGame != "nogame") {
-        s.gameexe = ReadSetting(s, defaultGame, "nameofexe", "nogame");
-        s.gamedir = ReadSetting(s, defaultGame, "dirofexe", "");
-        s.gamedrive = ReadSetting(s, defaultGame, "driveofexe", "");
-        s.iwad = ReadSetting(s, defaultGame, "iwad", "");
+        s.gameexe = ReadSetting(s.inifile, s.inibuf, defaultGame, "nameofexe", "nogame");
+        s.gamedir = ReadSetting(s.inifile, s.inibuf, defaultGame, "dirofexe", "");
+        s.gamedrive = ReadSetting(s.inifile, s.inibuf, defaultGame, "driveofexe", "");
+        s.iwad = ReadSetting(s.inifile, s.inibuf, defaultGame, "iwad", "");
     }
     return defaultGame;
 }

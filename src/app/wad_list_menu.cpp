@@ -10,13 +10,13 @@ namespace {
 // The tick shows what the settings file holds now, also when another copy changed it.
 void showTick(frmd2fe& form, QAction* tick) {
     const bool blocked = tick->blockSignals(true);
-    tick->setChecked(wadListShownBeforeRun(form.state));
+    tick->setChecked(wadListShownBeforeRun(form.state.inifile, form.state.inibuf));
     tick->blockSignals(blocked);
 }
 
 void keepTick(frmd2fe& form, QAction* tick, bool shown) {
     QString reason;
-    if (keepWadListShown(form.state, shown, &reason)) return;
+    if (keepWadListShown(form.state.inifile, form.state.inibuf, shown, &reason)) return;
     form.host.MessageBox(
         QStringLiteral("The settings could not be saved in %1: %2").arg(form.state.inifile, reason),
         Buttons::Ok, QStringLiteral("Tarvolin"));

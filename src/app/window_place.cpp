@@ -80,10 +80,10 @@ bool parseWindowPlace(const QString& left, const QString& top, const QString& wi
 
 void restoreWindowPlace(frmd2fe& form) {
     LauncherState& s = form.state;
-    const QString left = ReadSetting(s, kSection, "left", "");
-    const QString top = ReadSetting(s, kSection, "top", "");
-    const QString width = ReadSetting(s, kSection, "width", "");
-    const QString height = ReadSetting(s, kSection, "height", "");
+    const QString left = ReadSetting(s.inifile, s.inibuf, kSection, "left", "");
+    const QString top = ReadSetting(s.inifile, s.inibuf, kSection, "top", "");
+    const QString width = ReadSetting(s.inifile, s.inibuf, kSection, "width", "");
+    const QString height = ReadSetting(s.inifile, s.inibuf, kSection, "height", "");
     QRect stored;
     if (parseWindowPlace(left, top, width, height, form.minimumSizeHint(), &stored)) {
         if (onSomeScreen(stored)) {

@@ -102,8 +102,9 @@ bool startInDosbox(Host& host, const DosStartRequest& request, const DosboxSetti
 }  // namespace
 
 DosboxSettings readDosboxSettings(LauncherState& state) {
-    return {.program = ReadSetting(state, "DOSBox", "program", ""),
-            .useOwnSettings = ReadSetting(state, "DOSBox", "usemysettings", "0") == u"1"};
+    return {.program = ReadSetting(state.inifile, state.inibuf, "DOSBox", "program", ""),
+            .useOwnSettings =
+                ReadSetting(state.inifile, state.inibuf, "DOSBox", "usemysettings", "0") == u"1"};
 }
 
 DosStartPlan planGameStart(const DosStartRequest& request, const QString& gameFolder,

@@ -38,7 +38,7 @@ QStringList recentFolders(LauncherState& state, const QString& game) {
     QStringList list;
     if (game.isEmpty()) return list;
     for (int i = 0; i < kRecentFolders; ++i) {
-        const QString f = ReadSetting(state, game, recentKey(i), "");
+        const QString f = ReadSetting(state.inifile, state.inibuf, game, recentKey(i), "");
         if (!f.isEmpty()) list << f;
     }
     return list;

@@ -11,14 +11,14 @@ const QString kSection = QStringLiteral("Options");
 const QString kKey = QStringLiteral("showwadlist");
 }  // namespace
 
-bool wadListShownBeforeRun(LauncherState& state) {
-    return ReadSetting(state, kSection, kKey, QStringLiteral("1")) != u"0";
+bool wadListShownBeforeRun(const QString& inifile, QString& inibuf) {
+    return ReadSetting(inifile, inibuf, kSection, kKey, QStringLiteral("1")) != u"0";
 }
 
-bool keepWadListShown(LauncherState& state, bool shown, QString* reason) {
-    if (wadListShownBeforeRun(state) == shown) return true;
-    return WriteSetting(state.inifile, kSection, kKey,
-                        shown ? QStringLiteral("1") : QStringLiteral("0"), reason);
+bool keepWadListShown(const QString& inifile, QString& inibuf, bool shown, QString* reason) {
+    if (wadListShownBeforeRun(inifile, inibuf) == shown) return true;
+    return WriteSetting(inifile, kSection, kKey, shown ? QStringLiteral("1") : QStringLiteral("0"),
+                        reason);
 }
 
 QString FindWads(const RunSelection& in, LauncherState& s, Host& host, RunWindow& window) {
@@ -32,6 +32,6 @@ QString FindWads(const RunSelection& in, const RunFiles& packs, LauncherState& s
     // shown and what the Doom-engine run starts, so a list the box can not hold whole is the
     // same cut list in both places.
     const QString held = window.holdWadList(s.wad);
-    if (wadListShownBeforeRun(s)) host.MessageBox(held, Buttons::Ok);
+    if (wadListShownBeforeRun(s.inifile, s.inibuf)) host.MessageBox(held, Buttons::Ok);
     return held;
 }

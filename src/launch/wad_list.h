@@ -11,10 +11,10 @@ struct RunFiles;
 
 // The Options menu's "Show the WAD List Before a Run", kept in the settings file: shown unless
 // the file says otherwise, as the launcher always did.
-bool wadListShownBeforeRun(LauncherState& state);
+bool wadListShownBeforeRun(const QString& inifile, QString& inibuf);
 // Keeps the choice; writes only when the file holds another. False, with *reason, when the
 // file could not be written.
-bool keepWadListShown(LauncherState& state, bool shown, QString* reason);
+bool keepWadListShown(const QString& inifile, QString& inibuf, bool shown, QString* reason);
 
 // Builds the WAD list of the level list's choice into the state's wad and the hidden
 // txtfindwads, and shows it to the user unless the Options menu says not to. The click action

@@ -2,9 +2,8 @@
 
 #include "platform/network_endpoint.h"
 
-struct LauncherState;
-
 // The "Address:" and "Port:" boxes are kept in the settings file's own section, which older
-// copies ignore.
-EndpointTexts storedEndpoint(LauncherState& state);
-bool saveEndpoint(LauncherState& state, const EndpointTexts& texts, QString* reason);
+// copies ignore. Each reads the settings file through its buffer (ReadSetting).
+EndpointTexts storedEndpoint(const QString& inifile, QString& inibuf);
+bool saveEndpoint(const QString& inifile, QString& inibuf, const EndpointTexts& texts,
+                  QString* reason);

@@ -1,7 +1,6 @@
 #include "settings/settings_file.h"
 
 #include "settings/profile_file.h"
-#include "shared/launcher_state.h"
 
 namespace {
 
@@ -16,13 +15,13 @@ QString settingsFilePath(const QString& programFolder, QChar separator) {
     return path + QStringLiteral("TARVOLIN.INI");
 }
 
-QString ReadSetting(LauncherState& state, const QString& section, const QString& key,
-                    const QString& def) {
-    state.inibuf = QString(kBufferSize, QLatin1Char(' '));
-    const QString value = readProfileString(state.inifile, section, key, def);
+QString ReadSetting(const QString& file, QString& buffer, const QString& section,
+                    const QString& key, const QString& def) {
+    buffer = QString(kBufferSize, QLatin1Char(' '));
+    const QString value = readProfileString(file, section, key, def);
     const qsizetype count = qMin(value.size(), kBufferSize - 1);
-    state.inibuf.replace(0, count, value.left(count));
-    return state.inibuf.left(count);
+    buffer.replace(0, count, value.left(count));
+    return buffer.left(count);
 }
 
 bool WriteSetting(const QString& file, const QString& section, const QString& key,

@@ -96,18 +96,22 @@ TEST_P(DamagedSettingsFile, ReadsDefaultsAndTakesAWriteKeepingEveryByte) {
     state.inifile = settingsFilePath(dir.path(), QLatin1Char('/'));
     writeBytes(state.inifile, content);
 
-    EXPECT_EQ(ReadSetting(state, "doom2", "nameofexe", "nogame"), "nogame");
-    EXPECT_EQ(ReadSetting(state, "StartUp", "DefaultGame", "nogame"), "nogame");
+    EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "doom2", "nameofexe", "nogame"), "nogame");
+    EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "StartUp", "DefaultGame", "nogame"),
+              "nogame");
     if (*c.keptKey) {
-        EXPECT_EQ(ReadSetting(state, c.keptSection, c.keptKey, "nogame"), c.keptValue);
+        EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, c.keptSection, c.keptKey, "nogame"),
+                  c.keptValue);
     }
 
     QString reason;
     ASSERT_TRUE(WriteSetting(state.inifile, "doom2", "nameofexe", "C:\\DOOM2\\DOOM2.EXE", &reason))
         << reason.toStdString();
-    EXPECT_EQ(ReadSetting(state, "doom2", "nameofexe", "nogame"), "C:\\DOOM2\\DOOM2.EXE");
+    EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "doom2", "nameofexe", "nogame"),
+              "C:\\DOOM2\\DOOM2.EXE");
     if (*c.keptKey) {
-        EXPECT_EQ(ReadSetting(state, c.keptSection, c.keptKey, "nogame"), c.keptValue);
+        EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, c.keptSection, c.keptKey, "nogame"),
+                  c.keptValue);
     }
     const QByteArray after = readBytes(state.inifile);
     // The new section goes after everything that was there.
@@ -132,9 +136,10 @@ TEST(SettingsFolderInPlace, ReadsDefaultsAndLeavesTheFolderAsItIs) {
     };
     const QStringList before = entries();
 
-    EXPECT_EQ(ReadSetting(state, "StartUp", "DefaultGame", "nogame"), "nogame");
-    EXPECT_EQ(ReadSetting(state, "doom2", "nameofexe", "nogame"), "nogame");
-    EXPECT_EQ(ReadSetting(state, "doom2", "dirofexe", ""), "");
+    EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "StartUp", "DefaultGame", "nogame"),
+              "nogame");
+    EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "doom2", "nameofexe", "nogame"), "nogame");
+    EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "doom2", "dirofexe", ""), "");
     QString reason;
     EXPECT_FALSE(WriteSetting(state.inifile, "doom2", "nameofexe", "D:\\X.EXE", &reason));
     EXPECT_TRUE(reason.contains("TARVOLIN.INI")) << reason.toStdString();
@@ -226,9 +231,11 @@ TEST(SettingsWriteKilled, FileAlwaysHoldsTheOldOrTheNewValueOfEachKey) {
         const QByteArray now = readBytes(file);
         ASSERT_TRUE(possible.contains(now))
             << "a file of " << now.size() << " bytes that no whole write leaves";
-        const QString readExe = ReadSetting(state, "hexen", "nameofexe", "nogame");
+        const QString readExe =
+            ReadSetting(state.inifile, state.inibuf, "hexen", "nameofexe", "nogame");
         EXPECT_TRUE(readExe == QLatin1String(exe[0]) || readExe == QLatin1String(exe[1]));
-        EXPECT_EQ(ReadSetting(state, "doom2", "nameofexe", "nogame"), "C:\\DOOM2\\DOOM2.EXE");
+        EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "doom2", "nameofexe", "nogame"),
+                  "C:\\DOOM2\\DOOM2.EXE");
 
         // The next save, once the killed one's leftovers are old enough that no writer can
         // still be at work on them, takes over its lock and leaves nothing of it behind.

@@ -52,7 +52,8 @@ TEST(SettingsFilePath, AddsTheSeparatorOnlyWhenMissing) {
 
 TEST_F(SettingsFileTest, MissingFileGivesDefaultThroughBuffer) {
     state.inibuf = "left over from before";
-    EXPECT_EQ(ReadSetting(state, "StartUp", "DefaultGame", "nogame"), "nogame");
+    EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "StartUp", "DefaultGame", "nogame"),
+              "nogame");
     ASSERT_EQ(state.inibuf.size(), 255);
     EXPECT_EQ(state.inibuf, "nogame" + QString(249, QLatin1Char(' ')));
     EXPECT_FALSE(QFile::exists(state.inifile));
@@ -60,21 +61,24 @@ TEST_F(SettingsFileTest, MissingFileGivesDefaultThroughBuffer) {
 
 TEST_F(SettingsFileTest, ReadsTheFileAfreshEachTime) {
     writeBytes(state.inifile, "[doom2]\r\nnameofexe=C:\\DOOM2\\DOOM2.EXE\r\n");
-    EXPECT_EQ(ReadSetting(state, "doom2", "nameofexe", "nogame"), "C:\\DOOM2\\DOOM2.EXE");
+    EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "doom2", "nameofexe", "nogame"),
+              "C:\\DOOM2\\DOOM2.EXE");
     EXPECT_TRUE(state.inibuf.startsWith("C:\\DOOM2\\DOOM2.EXE    "));
     EXPECT_EQ(state.inibuf.size(), 255);
 
     writeBytes(state.inifile, "[doom2]\r\nnameofexe=D:\\D2.EXE\r\n");
-    EXPECT_EQ(ReadSetting(state, "doom2", "nameofexe", "nogame"), "D:\\D2.EXE");
+    EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "doom2", "nameofexe", "nogame"),
+              "D:\\D2.EXE");
     EXPECT_EQ(state.inibuf, "D:\\D2.EXE" + QString(246, QLatin1Char(' ')));
 
     ASSERT_TRUE(QFile::remove(state.inifile));
-    EXPECT_EQ(ReadSetting(state, "doom2", "nameofexe", "nogame"), "nogame");
+    EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "doom2", "nameofexe", "nogame"), "nogame");
 }
 
 TEST_F(SettingsFileTest, LongValueFillsTheBufferTo254) {
     writeBytes(state.inifile, "[a]\r\nk=" + QByteArray(300, 'z') + "\r\n");
-    EXPECT_EQ(ReadSetting(state, "a", "k", ""), QString(254, QLatin1Char('z')));
+    EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "a", "k", ""),
+              QString(254, QLatin1Char('z')));
     EXPECT_EQ(state.inibuf, QString(254, QLatin1Char('z')) + QLatin1Char(' '));
 }
 
@@ -102,14 +106,16 @@ TEST_F(SettingsFileTest, WrittenValuesReadBackUnchanged) {
             QString reason;
             ASSERT_TRUE(WriteSetting(state.inifile, "doom2", key, value, &reason))
                 << reason.toStdString();
-            EXPECT_EQ(ReadSetting(state, "doom2", key, "nogame"), value) << key;
+            EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "doom2", key, "nogame"), value)
+                << key;
         }
         QString reason;
         ASSERT_TRUE(WriteSetting(state.inifile, "sw", "dirofexe", value, &reason))
             << reason.toStdString();
-        EXPECT_EQ(ReadSetting(state, "sw", "dirofexe", "nogame"), value);
+        EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "sw", "dirofexe", "nogame"), value);
     }
-    EXPECT_EQ(ReadSetting(state, "StartUp", "DefaultGame", "nogame"), "doom2");
+    EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "StartUp", "DefaultGame", "nogame"),
+              "doom2");
     EXPECT_TRUE(readBytes(state.inifile).startsWith("; kept\n[StartUp]\nDefaultGame=doom2\n\n"));
     EXPECT_EQ(folderEntries(), QStringList{"TARVOLIN.INI"});
 }
@@ -216,7 +222,7 @@ TEST_F(SettingsFileTest, ALinkedFileIsChangedWhereItLivesAndTheLinkStays) {
         QString reason;
         ASSERT_TRUE(WriteSetting(state.inifile, "doom2", "nameofexe", value, &reason))
             << reason.toStdString();
-        EXPECT_EQ(ReadSetting(state, "doom2", "nameofexe", "nogame"), value);
+        EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "doom2", "nameofexe", "nogame"), value);
         EXPECT_EQ(readBytes(real), "[doom2]\r\nnameofexe=" + QByteArray(value) + "\r\n");
     }
     EXPECT_TRUE(QFileInfo(state.inifile).isSymbolicLink());
@@ -240,7 +246,8 @@ TEST_F(SettingsFileTest, ALinkToNothingIsToldAndNothingIsWritten) {
         EXPECT_TRUE(reason.contains("does not exist")) << reason.toStdString();
         EXPECT_TRUE(QFileInfo(state.inifile).isSymbolicLink());
         EXPECT_FALSE(QFileInfo::exists(gone));
-        EXPECT_EQ(ReadSetting(state, "doom2", "nameofexe", "nogame"), "nogame");
+        EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "doom2", "nameofexe", "nogame"),
+                  "nogame");
     }
     EXPECT_TRUE(entriesOf(dir.filePath("not mounted")).isEmpty());
 }
@@ -248,13 +255,15 @@ TEST_F(SettingsFileTest, ALinkToNothingIsToldAndNothingIsWritten) {
 // Files that no editor would leave, but a damaged disk or a wrong file might.
 TEST_F(SettingsFileTest, FolderInPlaceOfTheFileReadsAsMissing) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("TARVOLIN.INI"));
-    EXPECT_EQ(ReadSetting(state, "StartUp", "DefaultGame", "nogame"), "nogame");
+    EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "StartUp", "DefaultGame", "nogame"),
+              "nogame");
 }
 
 #ifndef _WIN32
 TEST_F(SettingsFileTest, PipeInPlaceOfTheFileNeitherBlocksNorIsWritten) {
     ASSERT_EQ(mkfifo(QFile::encodeName(state.inifile).constData(), 0644), 0);
-    EXPECT_EQ(ReadSetting(state, "StartUp", "DefaultGame", "nogame"), "nogame");
+    EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "StartUp", "DefaultGame", "nogame"),
+              "nogame");
     QString reason;
     EXPECT_FALSE(WriteSetting(state.inifile, "StartUp", "DefaultGame", "doom", &reason));
     EXPECT_FALSE(reason.isEmpty());
@@ -270,25 +279,27 @@ TEST_F(SettingsFileTest, BinaryGarbageIsReadAndKept) {
     garbage += QByteArray(100, '\0');
     writeBytes(state.inifile, garbage);
 
-    EXPECT_EQ(ReadSetting(state, "doom2", "nameofexe", "nogame"), "nogame");
+    EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "doom2", "nameofexe", "nogame"), "nogame");
     ASSERT_TRUE(WriteSetting(state.inifile, "doom2", "nameofexe", "C:\\D.EXE"));
     EXPECT_TRUE(readBytes(state.inifile).startsWith(garbage));
-    EXPECT_EQ(ReadSetting(state, "doom2", "nameofexe", "nogame"), "C:\\D.EXE");
+    EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "doom2", "nameofexe", "nogame"),
+              "C:\\D.EXE");
 }
 
 TEST_F(SettingsFileTest, HugeLinesAndManyLines) {
     // A single line of 10 MB, then the section behind it.
     writeBytes(state.inifile, QByteArray(10 * 1024 * 1024, '=') + "\r\n[a]\r\nk=v\r\n");
-    EXPECT_EQ(ReadSetting(state, "a", "k", ""), "v");
+    EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "a", "k", ""), "v");
     // A value of 10 MB is cut like any other.
     writeBytes(state.inifile, "[a]\r\nk=" + QByteArray(10 * 1024 * 1024, 'q'));
-    EXPECT_EQ(ReadSetting(state, "a", "k", ""), QString(254, QLatin1Char('q')));
+    EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "a", "k", ""),
+              QString(254, QLatin1Char('q')));
     // A million lines ended by CR alone.
     QByteArray many = "[a]\r";
     for (int i = 0; i < 1000000; ++i) many += "x=1\r";
     many += "k=last\r";
     writeBytes(state.inifile, many);
-    EXPECT_EQ(ReadSetting(state, "a", "k", ""), "last");
+    EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "a", "k", ""), "last");
     ASSERT_TRUE(WriteSetting(state.inifile, "a", "new", "1"));
     EXPECT_EQ(readBytes(state.inifile), many + "new=1\r");
 }

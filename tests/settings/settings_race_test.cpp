@@ -42,11 +42,12 @@ TEST(SettingsRace, TwoCopiesSavingTogetherLoseNoSave) {
         int lost = 0;
         for (int i = 0; i < kKeys; ++i) {
             const QString level = "level" + QString::number(i), map = "map" + QString::number(i);
-            if (ReadSetting(state, "doom2", level, "lost") != level) ++lost;
-            if (ReadSetting(state, "duke3d", map, "lost") != map) ++lost;
+            if (ReadSetting(state.inifile, state.inibuf, "doom2", level, "lost") != level) ++lost;
+            if (ReadSetting(state.inifile, state.inibuf, "duke3d", map, "lost") != map) ++lost;
         }
         EXPECT_EQ(lost, 0) << "saves lost of " << 2 * kKeys;
-        EXPECT_EQ(ReadSetting(state, "StartUp", "DefaultGame", "lost"), "doom2");
+        EXPECT_EQ(ReadSetting(state.inifile, state.inibuf, "StartUp", "DefaultGame", "lost"),
+                  "doom2");
         EXPECT_TRUE(readBytes(state.inifile).startsWith(original));
         // Nothing of the saves' own is left beside the file.
         EXPECT_EQ(

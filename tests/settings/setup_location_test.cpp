@@ -67,7 +67,7 @@ class SetupTabTest : public FormTest {
     }
 
     QString setting(const QString& section, const QString& key) {
-        return ReadSetting(form->state, section, key, "missing");
+        return ReadSetting(form->state.inifile, form->state.inibuf, section, key, "missing");
     }
 
     QStringList listed(const FileList* list) const {
