@@ -8,7 +8,6 @@
 
 #include "app/frmd2fe.h"
 #include "app/game_location_setup.h"
-#include "app/game_selection.h"
 #include "engines/data_file_check.h"
 #include "engines/engine_table.h"
 #include "engines/found_list.h"
@@ -150,7 +149,7 @@ bool applyFoundChoice(frmd2fe& form, const QString& savedProgram) {
         return false;
     const GameProfile* game = gameBySection(form.state.nameofgame);
     if (!game) return false;
-    SelectGame(form, *game);
+    form.chooseGame(*game);
     const QString iwad = form.state.iwad;
     form.host.MessageBox(
         QStringLiteral("%1 is set up: \"%2\" starts %3%4.")

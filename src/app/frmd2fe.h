@@ -92,6 +92,14 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow {
     void recentFoldersChanged() override;
     void showActive() override;
     bool confirmMaps() override;
+    // Where one part of the window acts on another (tab_links.cpp): the parts never include
+    // each other, they ask the window. The game chosen again, as its option button does; the
+    // Setup tab's found programs offered for the chosen game; the level browser moved to a
+    // folder (false when it is not there).
+    void chooseGame(const GameProfile& game);
+    void offerFoundPrograms();
+    bool showLevelFolder(const QString& folder);
+
     // The text viewer, created the first time a file is shown.
     frmreadtxt& viewer();
     frmreadtxt* viewerIfOpen() const { return viewer_.data(); }

@@ -7,9 +7,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "app/found_list_view.h"
 #include "app/frmd2fe.h"
-#include "app/level_browser.h"
 #include "games/game_table.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
@@ -38,7 +36,7 @@ void fitWindow(frmd2fe& form, const GameProfile& game, const QString& levelFolde
     // overrides.
     if (game.setsDrive) form.Drive1->setDrive(s.gamedrive);
     // Levels often sit in the game's own folder, which the folder list has then just read.
-    if (showLevelFolder(form, levelFolder))
+    if (form.showLevelFolder(levelFolder))
         showFolderIn(form.fileresponse, s.gamedir, *form.Dir1);
     else
         form.fileresponse->setPath(s.gamedir);
@@ -64,7 +62,7 @@ void SelectGame(frmd2fe& form, const GameProfile& game) {
         if (form.host.MessageBox("You don't have that game! Config now?", Buttons::YesNo,
                                  "Tarvolin") == Answer::Yes) {
             form.SSTab1->setCurrentIndex(kSetupTab);
-            offerFoundPrograms(form);
+            form.offerFoundPrograms();
         } else
             unselect(form, form.gameOption(game));
         return;

@@ -2,7 +2,8 @@
 
 class frmd2fe;
 
-// Each subsystem connects the events of the main window's controls that it handles.
+// Each part of the window connects the events of its own controls; the window calls these
+// once, in this order, when it is built.
 void wireGameSelection(frmd2fe& form);
 void wireOptionSwitches(frmd2fe& form);
 void wireLevelBrowser(frmd2fe& form);

@@ -56,23 +56,24 @@ TEST(WindowBoundary, NothingOutsideTheAppIncludesItsHeaders) {
     }
 }
 
-// The folder a source belongs to for the include rules: its folder below src/, and for the
-// window's parts the view folder below src/app/ ("app/setup_tab").
+// The part of the window a source belongs to: the view folder below src/app/ ("app/setup_tab"),
+// or for any other source its folder below src/ ("app" for the window's shell).
 QString unitOf(const QString& path) {
     const QStringList parts = path.split(u'/');
     if (parts.size() > 2 && parts[0] == u"app") return parts[0] + u'/' + parts[1];
     return parts[0];
 }
 
-// Which folders each folder includes, and one file and header that make each step.
+// Which folders below src/ each folder includes, and one file and header that make each step.
+// The window's views count as the window: they use its shell, which builds them.
 using FolderGraph = std::map<QString, std::map<QString, QString>>;
 
 FolderGraph folderGraph(const std::map<QString, QStringList>& files) {
     FolderGraph uses;
     for (const auto& [path, included] : files)
         for (const QString& header : included)
-            if (unitOf(header) != unitOf(path))
-                uses[unitOf(path)].emplace(unitOf(header), path + " includes " + header);
+            if (folderOf(header) != folderOf(path))
+                uses[folderOf(path)].emplace(folderOf(header), path + " includes " + header);
     return uses;
 }
 
@@ -139,9 +140,14 @@ TEST(WindowBoundary, TheCircleCheckFindsCirclesOfAnyLength) {
                                {"multiplayer", "dos"},
                                {"app", "dos"}})),
               (QStringList{"dos", "engines", "launch", "multiplayer", "dos"}));
+    // A view's include counts as the window's; the views among each other are the next test's.
     EXPECT_EQ(findCycle(graph(
-                  {{"app/setup_tab", "app/game_frame"}, {"app/game_frame", "app/setup_tab"}})),
-              (QStringList{"app/game_frame", "app/setup_tab", "app/game_frame"}));
+                  {{"app/setup_tab", "engines"}, {"engines", "settings"}, {"settings", "app"}})),
+              (QStringList{"app", "engines", "settings", "app"}));
+    EXPECT_EQ(findCycle(graph({{"app/setup_tab", "app/game_frame"},
+                               {"app/game_frame", "app/setup_tab"},
+                               {"app", "app/setup_tab"}})),
+              QStringList());
 }
 
 // Each part of the window (a folder below src/app/) is a view of its own: it may use the
