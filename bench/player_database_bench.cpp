@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "app/frmd2fe.h"
-#include "app/player_profile.h"
-#include "app/player_startup.h"
+#include "app/multiplayer_tab/player_profile.h"
+#include "app/multiplayer_tab/player_startup.h"
 #include "bench_host.h"
 #include "multiplayer/player_database.h"
 #include "multiplayer/player_record.h"

@@ -22,7 +22,7 @@ set(TARVOLIN_POSIX_ONLY_TESTS
   platform/process_start_test\\.cpp
   faults/read_only_game_folder_test\\.cpp
   faults/viewer_faults_test\\.cpp
-  viewer/text_viewer_test\\.cpp
+  app/text_viewer_test\\.cpp
   viewer/viewer_text_test\\.cpp
   multiplayer/player_database_test\\.cpp
   support/real_engine\\.cpp

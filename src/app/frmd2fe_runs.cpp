@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "app/frmd2fe.h"
-#include "app/level_browser.h"
-#include "app/map_chooser.h"
+#include "app/level_tab/level_browser.h"
+#include "app/level_tab/map_chooser.h"
 #include "app/recent_folders_menu.h"
 
 void frmd2fe::minimize() { setWindowState(windowState() | Qt::WindowMinimized); }

@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QMenu>
 
-#include "app/dropped_paths.h"
 #include "app/frmd2fe.h"
-#include "app/level_browser.h"
+#include "app/level_tab/dropped_paths.h"
+#include "app/level_tab/level_browser.h"
 #include "app/wiring.h"
 #include "launch/recent_folders.h"
 #include "platform/host.h"

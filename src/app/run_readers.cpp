@@ -3,8 +3,8 @@
 #include <QLineEdit>
 
 #include "app/frmd2fe.h"
-#include "app/level_browser.h"
-#include "app/player_profile.h"
+#include "app/level_tab/level_browser.h"
+#include "app/multiplayer_tab/player_profile.h"
 #include "platform/file_list.h"
 
 RunSelection selection(const frmd2fe& form) {

@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "app/frmd2fe.h"
-#include "app/player_startup.h"
+#include "app/multiplayer_tab/player_startup.h"
 #include "dos/dos_start.h"
 #include "games/game_table.h"
 #include "platform/host.h"

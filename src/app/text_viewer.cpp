@@ -5,7 +5,7 @@
 
 #include "app/frmd2fe.h"
 #include "app/frmreadtxt.h"
-#include "app/level_browser.h"
+#include "app/level_tab/level_browser.h"
 #include "launch/pack_lines.h"
 #include "platform/file_list.h"
 #include "platform/host.h"

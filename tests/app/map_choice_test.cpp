@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-#include "app/map_chooser.h"
+#include "app/level_tab/map_chooser.h"
 #include "launch/launch_fixture.h"
 #include "maps/map_fixture.h"
 

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/found_list_view.h"
+#include "app/setup_tab/found_list_view.h"
 #include "engines/wad_fixture.h"
 #include "platform/file_list.h"
 #include "support/form_fixture.h"

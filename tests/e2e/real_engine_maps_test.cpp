@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <optional>
 
-#include "app/map_chooser.h"
+#include "app/level_tab/map_chooser.h"
 #include "maps/map_fixture.h"
 #include "platform/dir_list.h"
 #include "platform/file_list.h"

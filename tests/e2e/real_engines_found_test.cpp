@@ -15,7 +15,7 @@
 #include <QThread>
 #include <optional>
 
-#include "app/found_list_view.h"
+#include "app/setup_tab/found_list_view.h"
 #include "e2e/second_launcher.h"
 #include "engines/discovery.h"
 #include "engines/found_list.h"

@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "app/found_list_view.h"
+#include "app/setup_tab/found_list_view.h"
 #include "engines/wad_fixture.h"
 #include "launch/launch_fixture.h"
 #include "platform/dir_list.h"

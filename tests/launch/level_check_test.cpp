@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "app/level_browser.h"
+#include "app/level_tab/level_browser.h"
 #include "launch/launch_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "app/frmd2fe.h"
-#include "app/level_browser.h"
+#include "app/level_tab/level_browser.h"
 #include "dos/dosbox_fixture.h"
 #include "dos/port_wait.h"
 #include "platform/file_list.h"

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <optional>
 
-#include "app/level_browser.h"
+#include "app/level_tab/level_browser.h"
 #include "platform/dir_list.h"
 #include "platform/file_list.h"
 #include "support/fakegame_log.h"

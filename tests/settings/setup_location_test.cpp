@@ -4,7 +4,7 @@
 #include <QTabWidget>
 #include <functional>
 
-#include "app/game_location_setup.h"
+#include "app/setup_tab/game_location_setup.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
 #include "platform/file_list.h"

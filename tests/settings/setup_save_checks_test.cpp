@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <functional>
 
-#include "app/found_list_view.h"
+#include "app/setup_tab/found_list_view.h"
 #include "engines/engine_table.h"
 #include "engines/setup_checks.h"
 #include "engines/wad_fixture.h"

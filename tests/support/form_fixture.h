@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/found_list_view.h"
 #include "app/frmd2fe.h"
+#include "app/setup_tab/found_list_view.h"
 #include "support/fake_host.h"
 #include "support/file_bytes.h"
 

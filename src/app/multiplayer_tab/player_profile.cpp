@@ -1,4 +1,4 @@
-#include "app/player_profile.h"
+#include "app/multiplayer_tab/player_profile.h"
 
 #include <QComboBox>
 #include <QLineEdit>

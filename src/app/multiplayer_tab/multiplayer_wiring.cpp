@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/frmd2fe.h"
-#include "app/player_profile.h"
+#include "app/multiplayer_tab/player_profile.h"
 #include "app/run_readers.h"
 #include "app/window_runs.h"
 #include "app/wiring.h"

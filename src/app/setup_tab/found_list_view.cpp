@@ -1,4 +1,4 @@
-#include "app/found_list_view.h"
+#include "app/setup_tab/found_list_view.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 
 #include "app/frmd2fe.h"
-#include "app/game_location_setup.h"
+#include "app/setup_tab/game_location_setup.h"
 #include "engines/data_file_check.h"
 #include "engines/engine_table.h"
 #include "engines/found_list.h"

@@ -1,4 +1,4 @@
-#include "app/level_browser.h"
+#include "app/level_tab/level_browser.h"
 
 #include <QItemSelectionModel>
 #include <algorithm>

@@ -2,8 +2,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/dosbox_setup.h"
 #include "app/frmd2fe.h"
+#include "app/setup_tab/dosbox_setup.h"
 #include "app/wiring.h"
 
 namespace {

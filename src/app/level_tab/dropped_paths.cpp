@@ -1,10 +1,10 @@
-#include "app/dropped_paths.h"
+#include "app/level_tab/dropped_paths.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include "app/frmd2fe.h"
-#include "app/level_browser.h"
+#include "app/level_tab/level_browser.h"
 #include "app/text_viewer.h"
 #include "launch/level_drop.h"
 #include "platform/dir_list.h"

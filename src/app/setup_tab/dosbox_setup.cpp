@@ -1,4 +1,4 @@
-#include "app/dosbox_setup.h"
+#include "app/setup_tab/dosbox_setup.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "app/option_switches.h"
+#include "app/game_frame/option_switches.h"
 
 #include <QCheckBox>
 

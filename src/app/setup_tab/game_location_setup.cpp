@@ -1,4 +1,4 @@
-#include "app/game_location_setup.h"
+#include "app/setup_tab/game_location_setup.h"
 
 #include <QDir>
 #include <QListWidgetItem>
@@ -6,9 +6,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/found_list_view.h"
 #include "app/frmd2fe.h"
-#include "app/game_data_setting.h"
+#include "app/setup_tab/found_list_view.h"
+#include "app/setup_tab/game_data_setting.h"
 #include "engines/setup_checks.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"

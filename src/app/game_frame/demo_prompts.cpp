@@ -1,4 +1,4 @@
-#include "app/demo_prompts.h"
+#include "app/game_frame/demo_prompts.h"
 
 #include <QCheckBox>
 #include <QDir>

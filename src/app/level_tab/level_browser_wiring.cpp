@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "app/frmd2fe.h"
-#include "app/level_browser.h"
+#include "app/level_tab/level_browser.h"
 #include "app/text_viewer.h"
 #include "app/window_runs.h"
 #include "app/wiring.h"

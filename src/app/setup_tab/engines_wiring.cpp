@@ -3,8 +3,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "app/found_list_view.h"
 #include "app/frmd2fe.h"
+#include "app/setup_tab/found_list_view.h"
 #include "app/wiring.h"
 #include "games/game_table.h"
 #include "platform/dir_list.h"

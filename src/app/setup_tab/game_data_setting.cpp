@@ -1,10 +1,10 @@
-#include "app/game_data_setting.h"
+#include "app/setup_tab/game_data_setting.h"
 
 #include <QDir>
 #include <QLineEdit>
 
-#include "app/found_list_view.h"
 #include "app/frmd2fe.h"
+#include "app/setup_tab/found_list_view.h"
 #include "engines/data_file_check.h"
 #include "engines/engine_table.h"
 #include "engines/setup_checks.h"

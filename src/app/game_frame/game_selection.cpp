@@ -1,4 +1,4 @@
-#include "app/game_selection.h"
+#include "app/game_frame/game_selection.h"
 
 #include <QButtonGroup>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <functional>
 
-#include "app/level_browser.h"
+#include "app/level_tab/level_browser.h"
 #include "launch/launch_fixture.h"
 #include "platform/command_line.h"
 #include "support/accessible_tree.h"

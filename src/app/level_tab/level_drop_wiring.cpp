@@ -3,8 +3,8 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "app/dropped_paths.h"
 #include "app/frmd2fe.h"
+#include "app/level_tab/dropped_paths.h"
 #include "app/wiring.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/manual.h"
+#include "app/about/manual.h"
 
 #include <QDir>
 #include <QFileInfo>

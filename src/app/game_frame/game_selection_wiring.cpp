@@ -1,7 +1,7 @@
 #include <QRadioButton>
 
 #include "app/frmd2fe.h"
-#include "app/game_selection.h"
+#include "app/game_frame/game_selection.h"
 #include "app/wiring.h"
 #include "games/game_table.h"
 

@@ -2,7 +2,7 @@
 #include <QPushButton>
 
 #include "app/frmd2fe.h"
-#include "app/game_location_setup.h"
+#include "app/setup_tab/game_location_setup.h"
 #include "app/wiring.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"

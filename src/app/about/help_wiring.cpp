@@ -2,9 +2,9 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 
-#include "app/about_links.h"
+#include "app/about/about_links.h"
+#include "app/about/manual.h"
 #include "app/frmd2fe.h"
-#include "app/manual.h"
 #include "app/text_viewer.h"
 #include "app/wiring.h"
 #include "platform/file_list.h"

@@ -1,9 +1,9 @@
 #include <QCheckBox>
 #include <array>
 
-#include "app/demo_prompts.h"
 #include "app/frmd2fe.h"
-#include "app/option_switches.h"
+#include "app/game_frame/demo_prompts.h"
+#include "app/game_frame/option_switches.h"
 #include "app/wiring.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/about_links.h"
+#include "app/about/about_links.h"
 
 #include <QLabel>
 #include <QPushButton>

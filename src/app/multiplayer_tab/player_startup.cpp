@@ -1,10 +1,10 @@
-#include "app/player_startup.h"
+#include "app/multiplayer_tab/player_startup.h"
 
 #include <QComboBox>
 #include <memory>
 
 #include "app/frmd2fe.h"
-#include "app/player_profile.h"
+#include "app/multiplayer_tab/player_profile.h"
 #include "multiplayer/player_database.h"
 #include "multiplayer/player_name_model.h"
 

@@ -1,4 +1,4 @@
-#include "app/map_chooser.h"
+#include "app/level_tab/map_chooser.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "app/frmd2fe.h"
-#include "app/level_browser.h"
+#include "app/level_tab/level_browser.h"
 #include "app/twips.h"
 #include "app/wiring.h"
 #include "engines/engine_table.h"
