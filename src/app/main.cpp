@@ -8,7 +8,7 @@
 #include "app/frmsplash.h"
 #include "app/program_icon.h"
 #include "app/start_options.h"
-#include "app/startup.h"
+#include "launch/pass_through.h"
 #include "platform/command_line.h"
 #include "platform/console_host.h"
 #include "platform/desktop_host.h"

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QDir>
 
+#include "launch/pass_through.h"
 #include "support/form_fixture.h"
 
 namespace {
