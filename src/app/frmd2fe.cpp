@@ -20,6 +20,7 @@
 
 #include "app/caption_fitting.h"
 #include "app/centering.h"
+#include "app/classic_controls.h"
 #include "app/command_line_row.h"
 #include "app/font_families.h"
 #include "app/frmreadtxt.h"
@@ -35,72 +36,13 @@
 #include "platform/file_list.h"
 #include "platform/host.h"
 
+using namespace classic;
+
 namespace {
 constexpr int kClientWidth = 8985;
 // One row below the classic window's 4635 twips holds the network address and port.
 constexpr int kClientHeight = 5040;
 constexpr int kMarqueeStart = 9000;
-
-// The frames that take the menu bar's colour, with black text.
-void menuColoured(QGroupBox* frame) {
-    QPalette p = frame->palette();
-    p.setColor(QPalette::Window, frame->palette().color(QPalette::Button));
-    p.setColor(QPalette::WindowText, Qt::black);
-    frame->setPalette(p);
-    frame->setAutoFillBackground(true);
-}
-
-// Captioned controls (check boxes, option buttons, buttons) are named by their caption for
-// assistive tools, which follows a caption changed later (the run buttons); the fields get the
-// text of the label beside them, and that label names them as its buddy.
-QLabel* label(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h) {
-    auto* lbl = placeControl<QLabel>(parent, name, l, t, w, h, text);
-    return lbl;
-}
-
-QCheckBox* check(QWidget* parent, const char* name, const QString& text, int l, int t, int w,
-                 int h) {
-    return placeControl<QCheckBox>(parent, name, l, t, w, h, text);
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, int l, int t, int w,
-                    int h) {
-    return placeControl<QPushButton>(parent, name, l, t, w, h, text);
-}
-
-QLineEdit* textBox(QWidget* parent, const char* name, const QString& text, const QString& access,
-                   int l, int t, int w, int h) {
-    auto* box = placeControl<QLineEdit>(parent, name, l, t, w, h, text);
-    box->setAccessibleName(access);
-    return box;
-}
-
-QComboBox* combo(QWidget* parent, const char* name, const QStringList& items, const QString& access,
-                 int l, int t, int w, int h) {
-    auto* c = placeControl<QComboBox>(parent, name, l, t, w, h);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    c->setEditText(QString());
-    c->setAccessibleName(access);
-    return c;
-}
-
-// Black text on a white field, as the option boxes are drawn.
-void whiteField(QLineEdit* box) {
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::Text, Qt::black);
-    box->setPalette(p);
-}
-
-void greyLabel(QLabel* lbl) {
-    QPalette p = lbl->palette();
-    p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    lbl->setPalette(p);
-    lbl->setAutoFillBackground(true);
-}
 
 QFont windowFont() { return classicFont("MS Sans Serif", QFont::SansSerif, 8.25); }
 QFont programBoxFont() { return classicFont("MS Serif", QFont::Serif, 6.75); }
@@ -252,7 +194,7 @@ void frmd2fe::buildTab(int index, QWidget* page) {
         case kSetupTab:
             return buildSetupTab(page);
         case kAboutTab:
-            return buildAboutTab(page);
+            return buildAboutView(aboutView, page);
     }
 }
 
@@ -430,21 +372,6 @@ void frmd2fe::buildSetupTab(QWidget* page) {
     chkdosboxconf = check(page, "chkdosboxconf", "My DOSBox settings", 2100, 4680, 2040, 255);
     chkdosboxconf->setAccessibleName("Use my DOSBox settings");
     btndosbox->setAccessibleName("Browse for DOSBox");
-}
-
-void frmd2fe::buildAboutTab(QWidget* page) {
-    Label5 = label(page, "Label5",
-                   "Tarvolin Front End 3.5\n\n"
-                   "A launcher for Doom, Doom2, Heretic, Hexen, Duke3D, Blood and Shadow "
-                   "Warrior: pick a game, pick your levels and options, and press its run "
-                   "button. Network games start from the Multiplayer tab.\n\n"
-                   "Written by the Tarvolin developers. The manual (F1) tells the rest.",
-                   120, 480, 3975, 2655);
-    Label5->setFont(classicFont("Arial", QFont::AnyStyle, 8.25));
-    Label5->setWordWrap(true);
-    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    btngocorvane = button(page, "btngocorvane", "", 120, 3240, 3975, 375);
-    btngoquillby = button(page, "btngoquillby", "", 120, 3720, 3975, 375);
 }
 
 void frmd2fe::buildMenus() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/about/about_view.h"
 #include "app/frmreadtxt.h"
 #include "launch/run_window.h"
 #include "platform/common_dialog.h"
@@ -215,9 +216,10 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow {
     OnTab<QCheckBox> chkdosboxconf{*this, kSetupTab};
 
     // Tab 3, "About"
-    OnTab<QLabel> Label5{*this, kAboutTab};
-    OnTab<QPushButton> btngocorvane{*this, kAboutTab};
-    OnTab<QPushButton> btngoquillby{*this, kAboutTab};
+    AboutView aboutView;
+    OnTab<QLabel> Label5{*this, kAboutTab, aboutView.Label5};
+    OnTab<QPushButton> btngocorvane{*this, kAboutTab, aboutView.btngocorvane};
+    OnTab<QPushButton> btngoquillby{*this, kAboutTab, aboutView.btngoquillby};
 
     // The level tab's "Map:" choice, which also asks before a run whose maps the chosen
     // engine can't run.
@@ -246,7 +248,6 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow {
     void buildLevelTab(QWidget* page);
     void buildMultiplayerTab(QWidget* page);
     void buildSetupTab(QWidget* page);
-    void buildAboutTab(QWidget* page);
     void buildTab(int index, QWidget* page);
     void buildMenus();
     void fitPageBelowTabs(QWidget* page);

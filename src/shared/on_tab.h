@@ -11,21 +11,23 @@ class TabBuilder {
 };
 
 // A control on a tab page that is built on first show. Using it (->, *, or as a T*) builds its
-// page first, so code anywhere can use it as the plain pointer it holds.
+// page first, so code anywhere can use it as the plain pointer it holds. Given a slot (the
+// member of the tab's view that its builder fills), it reads the control from there.
 template <class T>
 class OnTab {
   public:
-    OnTab(TabBuilder& tabs, int index) : tabs_(&tabs), index_(index) {}
+    OnTab(TabBuilder& tabs, int index) : tabs_(&tabs), index_(index), slot_(&control_) {}
+    OnTab(TabBuilder& tabs, int index, T*& slot) : tabs_(&tabs), index_(index), slot_(&slot) {}
     OnTab(const OnTab&) = delete;
     OnTab& operator=(const OnTab&) = delete;
     OnTab& operator=(T* control) {
-        control_ = control;
+        *slot_ = control;
         return *this;
     }
 
     T* get() const {
         tabs_->ensureTab(index_);
-        return control_;
+        return *slot_;
     }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
@@ -35,6 +37,7 @@ class OnTab {
     TabBuilder* tabs_;
     int index_;
     T* control_ = nullptr;
+    T** slot_;
 };
 
 // A tab page that asks for its controls just before it is first shown, so that they are

@@ -4,17 +4,17 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "app/frmd2fe.h"
+#include "app/about/about_view.h"
 #include "platform/host.h"
 
 namespace {
 QString caption(const AboutLink& link) { return "Visit " + QString::fromLatin1(link.siteName); }
 
 // Each click hands the address to the desktop again; nothing waits for the browser.
-void visit(frmd2fe& form, const AboutLink& link) {
+void visit(Host& host, const AboutLink& link) {
     const QString address = QString::fromLatin1(link.address);
-    if (!form.host.openWithShell(QUrl(address)))
-        form.host.MessageBox(
+    if (!host.openWithShell(QUrl(address)))
+        host.MessageBox(
             QStringLiteral("The desktop has no web browser to open %1 with.").arg(address),
             Buttons::Ok, QStringLiteral("Tarvolin"));
 }
@@ -35,14 +35,14 @@ QString aboutCredits() {
         "files of its own.");
 }
 
-void showAbout(frmd2fe& form) {
-    form.Label5->setText(aboutCredits());
-    form.btngocorvane->setText(caption(kFanSite));
-    form.btngocorvane->setAccessibleName(caption(kFanSite));
-    form.btngoquillby->setText(caption(kProgrammingHelp));
-    form.btngoquillby->setAccessibleName(caption(kProgrammingHelp));
+void showAbout(AboutView& view) {
+    view.Label5->setText(aboutCredits());
+    view.btngocorvane->setText(caption(kFanSite));
+    view.btngocorvane->setAccessibleName(caption(kFanSite));
+    view.btngoquillby->setText(caption(kProgrammingHelp));
+    view.btngoquillby->setAccessibleName(caption(kProgrammingHelp));
 }
 
-void btngocorvane_Click(frmd2fe& form) { visit(form, kFanSite); }
+void btngocorvane_Click(Host& host) { visit(host, kFanSite); }
 
-void btngoquillby_Click(frmd2fe& form) { visit(form, kProgrammingHelp); }
+void btngoquillby_Click(Host& host) { visit(host, kProgrammingHelp); }

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-class frmd2fe;
+class Host;
+struct AboutView;
 
 // The About tab: the credits and two web pages, each with the site's name for its caption.
 struct AboutLink {
@@ -14,7 +15,8 @@ inline constexpr AboutLink kProgrammingHelp{"cppreference.com", "https://en.cppr
 
 QString aboutCredits();
 // Fills the About tab's texts.
-void showAbout(frmd2fe& form);
+void showAbout(AboutView& view);
 
-void btngocorvane_Click(frmd2fe& form);
-void btngoquillby_Click(frmd2fe& form);
+// Each opens its web page with the desktop's browser.
+void btngocorvane_Click(Host& host);
+void btngoquillby_Click(Host& host);

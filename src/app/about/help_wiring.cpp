@@ -23,9 +23,9 @@ void wireHelpAndAbout(frmd2fe& form) {
     // The About tab is built when it is first shown.
     form.whenTabBuilt(frmd2fe::kAboutTab, [f] {
         QObject::connect(f->btngocorvane, &QPushButton::clicked, f,
-                         [f] { btngocorvane_Click(*f); });
+                         [f] { btngocorvane_Click(f->host); });
         QObject::connect(f->btngoquillby, &QPushButton::clicked, f,
-                         [f] { btngoquillby_Click(*f); });
-        showAbout(*f);
+                         [f] { btngoquillby_Click(f->host); });
+        showAbout(f->aboutView);
     });
 }
