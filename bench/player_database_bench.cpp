@@ -125,11 +125,11 @@ void BM_SaveRewrite(benchmark::State& run) {
     frmd2fe& form = loadedForm();
     const int index = kRecords / 2;
     form.cboname->setCurrentIndex(index);
-    cboname_Click(form);
+    cboname_Click(form.multiplayerTab(), form.state, form.host);
     int nodes = 0;
     for (auto _ : run) {
         form.cbonodes->setEditText(QString::number(1 + nodes++ % 8));
-        btnsavem_Click(form);
+        btnsavem_Click(form.multiplayerTab(), form.state, form.host);
     }
     PlayerDatabaseFile db(fixture->path);
     if (!db.load(false) || db.recordCount() != kRecords || form.cboname->count() != kRecords ||
@@ -153,7 +153,7 @@ void BM_SaveAppend(benchmark::State& run) {
     form.txtnick->setText(QStringLiteral("newbie"));
     int listed = form.cboname->count();
     for (auto _ : run) {
-        btnsavem_Click(form);
+        btnsavem_Click(form.multiplayerTab(), form.state, form.host);
         run.PauseTiming();
         if (fileSize() != kFileSize + PlayerRecord::kSize || form.cboname->count() != ++listed ||
             form.cboname->itemText(0) != "Newcomer" || form.cboname->currentText() != "Newcomer") {
@@ -173,7 +173,7 @@ void BM_Recall(benchmark::State& run) {
     const QString name = form.cboname->currentText();
     form.txtnick->clear();
     for (auto _ : run) {
-        cboname_Click(form);
+        cboname_Click(form.multiplayerTab(), form.state, form.host);
         benchmark::DoNotOptimize(form.txtnick->text().size());
     }
     if (form.txtnick->text().isEmpty() || form.cboname->currentText() != name)

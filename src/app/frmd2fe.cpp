@@ -190,9 +190,9 @@ void frmd2fe::buildTab(int index, QWidget* page) {
         case kLevelTab:
             return buildLevelTab(page);
         case kMultiplayerTab:
-            return buildMultiplayerTab(page);
+            return buildMultiplayerView(multiplayerView, page);
         case kSetupTab:
-            return buildSetupTab(page);
+            return buildSetupView(setupView, page);
         case kAboutTab:
             return buildAboutView(aboutView, page);
     }
@@ -275,103 +275,6 @@ void frmd2fe::buildLevelTab(QWidget* page) {
     txtextrawads =
         textBox(page, "txtextrawads", "", "More External Levels:", 2160, 4080, 1935, 285);
     Label12->setBuddy(txtextrawads);
-}
-
-void frmd2fe::buildMultiplayerTab(QWidget* page) {
-    const QFont bold = classicFont("Arial", QFont::AnyStyle, 8.25, true);
-    auto caption = [&](const char* name, const char* text, int top) {
-        QLabel* l = label(page, name, text, 120, top, 1215, 255);
-        l->setFont(bold);
-        return l;
-    };
-    Label3 = caption("Label3", "Name", 420);
-    cboname = combo(page, "cboname", {}, "Name", 1440, 420, 2415, 315);
-    Label4 = caption("Label4", "Nick/Handle", 780);
-    txtnick = textBox(page, "txtnick", "", "Nick/Handle", 1440, 780, 2415, 285);
-    whiteField(txtnick);
-    Label6 = caption("Label6", "Connection", 1140);
-    cboconnect = combo(page, "cboconnect", {"IPX", "Already", "Answer", "Dial", "Internet"},
-                       "Connection", 1440, 1140, 2415, 315);
-    Label10 = caption("Label10", "Nodes", 1500);
-    cbonodes = combo(page, "cbonodes", {"1", "2", "3", "4", "5", "6", "7", "8"}, "Nodes", 1440,
-                     1500, 2415, 315);
-    Label11 = caption("Label11", "COM Port", 1860);
-    cbocom = combo(page, "cbocom", {"1", "2", "3", "4"}, "COM Port", 1440, 1860, 2415, 315);
-    Label8 = caption("Label8", "Phone Number", 2220);
-    txtphone = textBox(page, "txtphone", "", "Phone Number", 1440, 2220, 2415, 285);
-    whiteField(txtphone);
-    Label7 = caption("Label7", "Play", 2580);
-    cboplaytype = combo(page, "cboplaytype", {"Deathmatch", "Co-Op", "Altdeath"}, "Play", 1440,
-                        2580, 2415, 315);
-    Label15 = caption("Label15", "Address:", 4560);
-    // The row reaches the buttons' right edge: an IPv4 address and a port of five digits show
-    // whole.
-    txtaddress = textBox(page, "txtaddress", "", "Address:", 1440, 4560, 1500, 285);
-    whiteField(txtaddress);
-    txtaddress->setPlaceholderText("empty: host");
-    Label16 = label(page, "Label16", "Port:", 2970, 4560, 435, 255);
-    Label16->setFont(bold);
-    txtport = textBox(page, "txtport", "2342", "Port:", 3420, 4560, 675, 285);
-    whiteField(txtport);
-    const std::pair<QLabel*, QWidget*> buddies[] = {
-        {Label3, cboname},     {Label4, txtnick},     {Label6, cboconnect},
-        {Label10, cbonodes},   {Label11, cbocom},     {Label8, txtphone},
-        {Label7, cboplaytype}, {Label15, txtaddress}, {Label16, txtport}};
-    for (const auto& [lbl, field] : buddies) lbl->setBuddy(field);
-    btnsavem = button(page, "btnsavem", "Save Deathmatch Database", 120, 3120, 3975, 375);
-    btnplay = button(page, "btnplay", "Run Doom Multiplayer", 120, 3600, 3975, 375);
-    btnplay->setFont(bold);
-    btnbuildmulti = button(page, "btnbuildmulti", "Run Duke3d Multiplayer", 120, 4080, 3975, 375);
-    btnbuildmulti->setFont(bold);
-}
-
-void frmd2fe::buildSetupTab(QWidget* page) {
-    Drive2 = placeControl<DriveList>(page, "Drive2", 120, 420, 1935, 315);
-    Drive2->setAccessibleName("Drive");
-    Dir2 = placeControl<DirList>(page, "Dir2", 120, 780, 1935, 1665);
-    Dir2->setAccessibleName("Folder");
-    File3 = placeControl<FileList>(page, "File3", 120, 2520, 1935, 1845);
-    File3->setPattern("*.exe");
-#ifndef Q_OS_WIN
-    File3->setListExecutables(true);
-#endif
-    File3->setAccessibleName("Programs");
-    btnsave = button(page, "btnsave", "Save Current Game", 2160, 540, 1935, 375);
-    btnmapdir = button(page, "btnmapdir", "Save Default Map Dir", 2160, 1020, 1935, 375);
-    btnclearsettings = button(page, "btnclearsettings", "Clear Settings", 2160, 1500, 1935, 375);
-    btnsaveresponse = button(page, "btnsaveresponse", "Save default.res", 2160, 2040, 1935, 375);
-    txtresname =
-        textBox(page, "txtresname", "default.res", "Response file name", 2160, 2520, 1935, 285);
-    btnfindwads = button(page, "btnfindwads", "Find Wads", 2160, 3240, 1935, 375);
-    btnfindwads->hide();
-    txtfindwads = textBox(page, "txtfindwads", "Text1", "Level list", 2160, 3720, 1935, 285);
-    txtfindwads->hide();
-    // What was found fills the right column below the classic buttons: three lines of two
-    // rows each (the program, then its data file) show whole in the narrow column.
-    Label17 = label(page, "Label17", "Found on this computer:", 2130, 2880, 1965, 255);
-    lstfound = placeControl<QListWidget>(page, "lstfound", 2160, 3120, 1935, 1230);
-    lstfound->setAccessibleName("Found on this computer:");
-    lstfound->setWordWrap(true);
-    lstfound->setTextElideMode(Qt::ElideMiddle);
-    Label17->setBuddy(lstfound);
-    // Below both columns, two rows across the tab: the data file, a path, gets the whole width;
-    // then where DOS games are run, the DOSBox program (empty: looked for on PATH) and whether
-    // the user's own DOSBox settings are used.
-    Label18 = label(page, "Label18", "Data file:", 120, 4425, 705, 255);
-    txtiwad = textBox(page, "txtiwad", "", "Data file:", 840, 4380, 2940, 285);
-    Label18->setBuddy(txtiwad);
-    // A browse button, as small as its three dots.
-    btniwad = placeControl<QToolButton>(page, "btniwad", 3795, 4380, 300, 285);
-    btniwad->setText("...");
-    btniwad->setAccessibleName("Choose the data file");
-    Label19 = label(page, "Label19", "DOSBox:", 120, 4710, 705, 255);
-    txtdosbox = textBox(page, "txtdosbox", "", "DOSBox:", 840, 4665, 795, 285);
-    txtdosbox->setPlaceholderText("on PATH");
-    Label19->setBuddy(txtdosbox);
-    btndosbox = button(page, "btndosbox", "...", 1680, 4665, 375, 285);
-    chkdosboxconf = check(page, "chkdosboxconf", "My DOSBox settings", 2100, 4680, 2040, 255);
-    chkdosboxconf->setAccessibleName("Use my DOSBox settings");
-    btndosbox->setAccessibleName("Browse for DOSBox");
 }
 
 void frmd2fe::buildMenus() {

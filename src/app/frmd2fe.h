@@ -7,6 +7,8 @@
 
 #include "app/about/about_view.h"
 #include "app/frmreadtxt.h"
+#include "app/multiplayer_tab/multiplayer_view.h"
+#include "app/setup_tab/setup_view.h"
 #include "launch/run_window.h"
 #include "platform/common_dialog.h"
 #include "shared/launcher_state.h"
@@ -41,8 +43,8 @@ struct GameProfile;
 // keeps their cost out of the start-up. Their controls are members of type OnTab<T>: using
 // one anywhere (form.cboname->..., passing it as a T*) builds its tab first, so other code
 // uses them as plain pointers. A control added to one of these tabs is declared the same way
-// (`OnTab<QLineEdit> txtnew{*this, kSetupTab};`) and built in that tab's build function.
-// Connecting its events, or anything else that should wait for the tab, goes into
+// (`OnTab<QLineEdit> txtnew{*this, kSetupTab, setupView.txtnew};`) and built in that tab's build
+// function. Connecting its events, or anything else that should wait for the tab, goes into
 // whenTabBuilt(tab, ...): wiring that touched the control at once would build the tab at
 // start. ensureTab(tab) builds a whole tab on purpose. A tab's controls must not start
 // above the level tab's topmost control (see fitPageBelowTabs).
@@ -98,6 +100,10 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow {
     // Setup tab's found programs offered for the chosen game; the level browser moved to a
     // folder (false when it is not there).
     void chooseGame(const GameProfile& game);
+    // A tab's view with its controls built first, as using one of their names builds them.
+    MultiplayerView& multiplayerTab() const;
+    SetupView& setupTab() const;
+    AboutView& aboutTab() const;
     void offerFoundPrograms();
     bool showLevelFolder(const QString& folder);
 
@@ -167,53 +173,55 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow {
     QLineEdit* txtextrawads;
 
     // Tab 1, "Multiplayer"
-    OnTab<QLabel> Label3{*this, kMultiplayerTab};
-    OnTab<QComboBox> cboname{*this, kMultiplayerTab};
-    OnTab<QLabel> Label4{*this, kMultiplayerTab};
-    OnTab<QLineEdit> txtnick{*this, kMultiplayerTab};
-    OnTab<QLabel> Label6{*this, kMultiplayerTab};
-    OnTab<QComboBox> cboconnect{*this, kMultiplayerTab};
-    OnTab<QLabel> Label10{*this, kMultiplayerTab};
-    OnTab<QComboBox> cbonodes{*this, kMultiplayerTab};
-    OnTab<QLabel> Label11{*this, kMultiplayerTab};
-    OnTab<QComboBox> cbocom{*this, kMultiplayerTab};
-    OnTab<QLabel> Label8{*this, kMultiplayerTab};
-    OnTab<QLineEdit> txtphone{*this, kMultiplayerTab};
-    OnTab<QLabel> Label7{*this, kMultiplayerTab};
-    OnTab<QComboBox> cboplaytype{*this, kMultiplayerTab};
+    MultiplayerView multiplayerView;
+    OnTab<QLabel> Label3{*this, kMultiplayerTab, multiplayerView.Label3};
+    OnTab<QComboBox> cboname{*this, kMultiplayerTab, multiplayerView.cboname};
+    OnTab<QLabel> Label4{*this, kMultiplayerTab, multiplayerView.Label4};
+    OnTab<QLineEdit> txtnick{*this, kMultiplayerTab, multiplayerView.txtnick};
+    OnTab<QLabel> Label6{*this, kMultiplayerTab, multiplayerView.Label6};
+    OnTab<QComboBox> cboconnect{*this, kMultiplayerTab, multiplayerView.cboconnect};
+    OnTab<QLabel> Label10{*this, kMultiplayerTab, multiplayerView.Label10};
+    OnTab<QComboBox> cbonodes{*this, kMultiplayerTab, multiplayerView.cbonodes};
+    OnTab<QLabel> Label11{*this, kMultiplayerTab, multiplayerView.Label11};
+    OnTab<QComboBox> cbocom{*this, kMultiplayerTab, multiplayerView.cbocom};
+    OnTab<QLabel> Label8{*this, kMultiplayerTab, multiplayerView.Label8};
+    OnTab<QLineEdit> txtphone{*this, kMultiplayerTab, multiplayerView.txtphone};
+    OnTab<QLabel> Label7{*this, kMultiplayerTab, multiplayerView.Label7};
+    OnTab<QComboBox> cboplaytype{*this, kMultiplayerTab, multiplayerView.cboplaytype};
     // Where a network game through DOSBox or a native engine's internet game meets.
-    OnTab<QLabel> Label15{*this, kMultiplayerTab};
-    OnTab<QLineEdit> txtaddress{*this, kMultiplayerTab};
-    OnTab<QLabel> Label16{*this, kMultiplayerTab};
-    OnTab<QLineEdit> txtport{*this, kMultiplayerTab};
-    OnTab<QPushButton> btnsavem{*this, kMultiplayerTab};
-    OnTab<QPushButton> btnplay{*this, kMultiplayerTab};
-    OnTab<QPushButton> btnbuildmulti{*this, kMultiplayerTab};
+    OnTab<QLabel> Label15{*this, kMultiplayerTab, multiplayerView.Label15};
+    OnTab<QLineEdit> txtaddress{*this, kMultiplayerTab, multiplayerView.txtaddress};
+    OnTab<QLabel> Label16{*this, kMultiplayerTab, multiplayerView.Label16};
+    OnTab<QLineEdit> txtport{*this, kMultiplayerTab, multiplayerView.txtport};
+    OnTab<QPushButton> btnsavem{*this, kMultiplayerTab, multiplayerView.btnsavem};
+    OnTab<QPushButton> btnplay{*this, kMultiplayerTab, multiplayerView.btnplay};
+    OnTab<QPushButton> btnbuildmulti{*this, kMultiplayerTab, multiplayerView.btnbuildmulti};
 
     // Tab 2, "Setup"
-    OnTab<DriveList> Drive2{*this, kSetupTab};
-    OnTab<DirList> Dir2{*this, kSetupTab};
-    OnTab<FileList> File3{*this, kSetupTab};
-    OnTab<QPushButton> btnsave{*this, kSetupTab};
-    OnTab<QPushButton> btnmapdir{*this, kSetupTab};
-    OnTab<QPushButton> btnclearsettings{*this, kSetupTab};
-    OnTab<QPushButton> btnsaveresponse{*this, kSetupTab};
-    OnTab<QLineEdit> txtresname{*this, kSetupTab};
-    OnTab<QPushButton> btnfindwads{*this, kSetupTab};
-    OnTab<QLineEdit> txtfindwads{*this, kSetupTab};
+    SetupView setupView;
+    OnTab<DriveList> Drive2{*this, kSetupTab, setupView.Drive2};
+    OnTab<DirList> Dir2{*this, kSetupTab, setupView.Dir2};
+    OnTab<FileList> File3{*this, kSetupTab, setupView.File3};
+    OnTab<QPushButton> btnsave{*this, kSetupTab, setupView.btnsave};
+    OnTab<QPushButton> btnmapdir{*this, kSetupTab, setupView.btnmapdir};
+    OnTab<QPushButton> btnclearsettings{*this, kSetupTab, setupView.btnclearsettings};
+    OnTab<QPushButton> btnsaveresponse{*this, kSetupTab, setupView.btnsaveresponse};
+    OnTab<QLineEdit> txtresname{*this, kSetupTab, setupView.txtresname};
+    OnTab<QPushButton> btnfindwads{*this, kSetupTab, setupView.btnfindwads};
+    OnTab<QLineEdit> txtfindwads{*this, kSetupTab, setupView.txtfindwads};
     // The engines and data files found on this computer for the chosen game, and the game's
     // data file.
-    OnTab<QLabel> Label17{*this, kSetupTab};
-    OnTab<QListWidget> lstfound{*this, kSetupTab};
-    OnTab<QLabel> Label18{*this, kSetupTab};
-    OnTab<QLineEdit> txtiwad{*this, kSetupTab};
-    OnTab<QToolButton> btniwad{*this, kSetupTab};
+    OnTab<QLabel> Label17{*this, kSetupTab, setupView.Label17};
+    OnTab<QListWidget> lstfound{*this, kSetupTab, setupView.lstfound};
+    OnTab<QLabel> Label18{*this, kSetupTab, setupView.Label18};
+    OnTab<QLineEdit> txtiwad{*this, kSetupTab, setupView.txtiwad};
+    OnTab<QToolButton> btniwad{*this, kSetupTab, setupView.btniwad};
     FoundListView* foundList = nullptr;
     // Where DOS games run.
-    OnTab<QLabel> Label19{*this, kSetupTab};
-    OnTab<QLineEdit> txtdosbox{*this, kSetupTab};
-    OnTab<QPushButton> btndosbox{*this, kSetupTab};
-    OnTab<QCheckBox> chkdosboxconf{*this, kSetupTab};
+    OnTab<QLabel> Label19{*this, kSetupTab, setupView.Label19};
+    OnTab<QLineEdit> txtdosbox{*this, kSetupTab, setupView.txtdosbox};
+    OnTab<QPushButton> btndosbox{*this, kSetupTab, setupView.btndosbox};
+    OnTab<QCheckBox> chkdosboxconf{*this, kSetupTab, setupView.chkdosboxconf};
 
     // Tab 3, "About"
     AboutView aboutView;
@@ -246,8 +254,6 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow {
     void buildGameFrame();
     void buildOtherOptions();
     void buildLevelTab(QWidget* page);
-    void buildMultiplayerTab(QWidget* page);
-    void buildSetupTab(QWidget* page);
     void buildTab(int index, QWidget* page);
     void buildMenus();
     void fitPageBelowTabs(QWidget* page);

@@ -24,6 +24,6 @@ EndpointTexts endpointTexts(const frmd2fe& form) {
 
 NetworkRun networkRun(const frmd2fe& form) {
     return {.selection = selection(form),
-            .profile = profileFromForm(form),
+            .profile = shownProfile(form.multiplayerTab()),
             .endpoint = endpointTexts(form)};
 }

@@ -7,7 +7,7 @@
 class frmd2fe;
 
 // The structs the runs and the command-line view are built from, each filled from the
-// window's controls here and nowhere else (the player profile: profileFromForm). The
+// window's controls here and nowhere else (the player profile: shownProfile). The
 // selection reads the level tab and the option frames only: the command-line view asks for it
 // at every change, and it must not build a tab that is not shown yet.
 //

@@ -3,12 +3,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/frmd2fe.h"
+#include "app/multiplayer_tab/multiplayer_view.h"
 #include "multiplayer/player_database.h"
 #include "multiplayer/player_name_model.h"
 #include "multiplayer/player_save.h"
 #include "multiplayer/wanted_name.h"
 #include "platform/host.h"
+#include "shared/launcher_state.h"
 
 namespace {
 
@@ -23,52 +24,52 @@ void listFirst(QComboBox& list, const QString& name) {
 
 }  // namespace
 
-PlayerProfile profileFromForm(const frmd2fe& form) {
-    return {form.cboname->currentText(),    form.txtnick->text(),
-            form.cboconnect->currentText(), form.cbonodes->currentText(),
-            form.cbocom->currentText(),     form.cboplaytype->currentText(),
-            form.txtphone->text()};
+PlayerProfile shownProfile(const MultiplayerView& view) {
+    return {view.cboname->currentText(),    view.txtnick->text(),
+            view.cboconnect->currentText(), view.cbonodes->currentText(),
+            view.cbocom->currentText(),     view.cboplaytype->currentText(),
+            view.txtphone->text()};
 }
 
-void showProfile(frmd2fe& form, const PlayerProfile& p) {
-    form.cboname->setEditText(p.playername);
-    form.txtnick->setText(p.nickname);
-    form.cboconnect->setEditText(p.connection);
-    form.cbonodes->setEditText(p.nodes);
-    form.cbocom->setEditText(p.comport);
-    form.cboplaytype->setEditText(p.playtype);
-    form.txtphone->setText(p.phonenumber);
+void showProfile(MultiplayerView& view, const PlayerProfile& p) {
+    view.cboname->setEditText(p.playername);
+    view.txtnick->setText(p.nickname);
+    view.cboconnect->setEditText(p.connection);
+    view.cbonodes->setEditText(p.nodes);
+    view.cbocom->setEditText(p.comport);
+    view.cboplaytype->setEditText(p.playtype);
+    view.txtphone->setText(p.phonenumber);
 }
 
-void reportDatabaseFault(frmd2fe& form, const QString& message) {
-    form.host.MessageBox(message, Buttons::Ok, QStringLiteral("Tarvolin"));
+void reportDatabaseFault(Host& host, const QString& message) {
+    host.MessageBox(message, Buttons::Ok, QStringLiteral("Tarvolin"));
 }
 
-void btnsavem_Click(frmd2fe& form) {
-    const PlayerProfile profile = profileFromForm(form);
+void btnsavem_Click(MultiplayerView& view, LauncherState& state, Host& host) {
+    const PlayerProfile profile = shownProfile(view);
     // The list holds one name per record, so its length tells how many records to search.
-    const int listed = form.cboname->count();
-    const PlayerSave saved = savePlayerProfile(playerDatabasePath(form.state), profile, listed);
+    const int listed = view.cboname->count();
+    const PlayerSave saved = savePlayerProfile(playerDatabasePath(state), profile, listed);
     // Where the loop over the list leaves the shared counter.
-    if (saved.searched) form.state.counter = listed + 1;
+    if (saved.searched) state.counter = listed + 1;
     if (!saved.ok) {
-        reportDatabaseFault(form, saved.message);
+        reportDatabaseFault(host, saved.message);
         return;
     }
-    if (saved.appended) listFirst(*form.cboname, profile.playername);
+    if (saved.appended) listFirst(*view.cboname, profile.playername);
 }
 
-void cboname_Click(frmd2fe& form) {
-    PlayerDatabaseFile db(playerDatabasePath(form.state));
+void cboname_Click(MultiplayerView& view, const LauncherState& state, Host& host) {
+    PlayerDatabaseFile db(playerDatabasePath(state));
     if (!db.load(false)) {
-        reportDatabaseFault(form, db.message());
+        reportDatabaseFault(host, db.message());
         return;
     }
-    const WantedName name(form.cboname->currentText());
+    const WantedName name(view.cboname->currentText());
     // When several records share the name, the last one in the file wins.
     for (qsizetype n = db.recordCount(); n >= 1; --n) {
         if (!name.heldBy(db, n)) continue;
-        showProfile(form, PlayerRecord::decode(db.record(n)).profile());
+        showProfile(view, PlayerRecord::decode(db.record(n)).profile());
         return;
     }
 }

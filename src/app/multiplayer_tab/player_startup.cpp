@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/frmd2fe.h"
+#include "app/multiplayer_tab/multiplayer_view.h"
 #include "app/multiplayer_tab/player_profile.h"
 #include "multiplayer/player_database.h"
 #include "multiplayer/player_name_model.h"
@@ -11,20 +12,20 @@
 namespace {
 // The list takes the names straight from the bytes read: a database can hold many thousand
 // profiles, and making an item and a text for each would cost far more than reading the file.
-void fillPlayerNames(frmd2fe& form, const PlayerDatabaseFile* db) {
+void fillPlayerNames(MultiplayerView& view, const PlayerDatabaseFile* db) {
     if (db) {
-        auto* names = qobject_cast<PlayerNameModel*>(form.cboname->model());
+        auto* names = qobject_cast<PlayerNameModel*>(view.cboname->model());
         if (!names) {
             QStringList kept;
-            for (int i = 0; i < form.cboname->count(); ++i) kept << form.cboname->itemText(i);
-            names = new PlayerNameModel(form.cboname);
-            form.cboname->setModel(names);
-            form.cboname->addItems(kept);
+            for (int i = 0; i < view.cboname->count(); ++i) kept << view.cboname->itemText(i);
+            names = new PlayerNameModel(view.cboname);
+            view.cboname->setModel(names);
+            view.cboname->addItems(kept);
         }
         names->appendStoredNames(db->bytes());
     }
-    form.cboname->setCurrentIndex(-1);
-    form.cboname->setEditText(QStringLiteral("SelectName"));
+    view.cboname->setCurrentIndex(-1);
+    view.cboname->setEditText(QStringLiteral("SelectName"));
 }
 }  // namespace
 
@@ -33,9 +34,10 @@ void loadPlayerNames(frmd2fe& form) {
     // the Multiplayer tab, built when that is first shown.
     auto db = std::make_shared<PlayerDatabaseFile>(playerDatabasePath(form.state));
     if (!db->load(false)) {
-        reportDatabaseFault(form, db->message());
+        reportDatabaseFault(form.host, db->message());
         db.reset();
     }
-    form.whenTabBuilt(frmd2fe::kMultiplayerTab,
-                      [&form, db = std::move(db)] { fillPlayerNames(form, db.get()); });
+    form.whenTabBuilt(frmd2fe::kMultiplayerTab, [&form, db = std::move(db)] {
+        fillPlayerNames(form.multiplayerView, db.get());
+    });
 }
