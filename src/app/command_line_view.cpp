@@ -43,9 +43,17 @@ QString visibleTabLine(frmd2fe& form) {
     return plansAStart(form.state) ? shownStartLine(selection(form), form.state) : QString();
 }
 
+// What the one-player line leaves out of the choice (a Build port's missing switches, the maps
+// after its first), as the line's tip.
+QString lineNotes(frmd2fe& form) {
+    if (form.SSTab1->currentIndex() == frmd2fe::kMultiplayerTab) return {};
+    return plannedStartNotes(selection(form), form.state).join(u'\n');
+}
+
 void showPlannedLine(frmd2fe& form) {
     if (form.heldCommandLine > 0) return;
     const QString line = visibleTabLine(form);
+    form.txtcmdline->setToolTip(lineNotes(form));
     if (form.txtcmdline->text() != line) {
         form.txtcmdline->setText(line);
         form.txtcmdline->setCursorPosition(0);

@@ -5,6 +5,7 @@
 #include "app/frmd2fe.h"
 #include "app/player_startup.h"
 #include "dos/dos_start.h"
+#include "launch/planned_start.h"
 #include "platform/host.h"
 #include "platform/program_start.h"
 #include "settings/settings_file.h"
@@ -40,7 +41,8 @@ QString noDefaultGameMessage(const QString& arguments, const QString& inifile) {
         .arg(arguments, inifile);
 }
 
-// Started with a level file: the default game gets it behind -file, and the launcher ends
+// Started with a level file: the default game gets it behind -file (a Build port a map behind
+// its own map switch), and the launcher ends
 // whether or not the game could be started. A line too long for a DOS game goes into a
 // response file, which only the Doom-engine games read; DOSBox is left to itself, as the
 // launcher ends at once.
@@ -52,11 +54,12 @@ void passThrough(Host& host, LauncherState& s, const QString& defaultGame,
         const QString folderError = enterGameFolder(host, s.gamedrive, s.gamedir);
         const LongTail longTail =
             isBuildEngineSection(defaultGame) ? LongTail::Refuse : LongTail::ResponseFile;
-        startGameProgram(
-            host,
-            {.commandLine = s.gameexe + " -file " + arguments, .longTail = longTail, .network = {}},
-            WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s),
-            /*watchTheEnd=*/false);
+        startGameProgram(host,
+                         {.commandLine = passThroughLine(s.gameexe, s.gamedir, arguments),
+                          .longTail = longTail,
+                          .network = {}},
+                         WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s),
+                         /*watchTheEnd=*/false);
     }
     host.EndProgram();
 }
