@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "app/frmd2fe.h"
+#include "app/line_tip.h"
 #include "app/run_readers.h"
 #include "app/wiring.h"
 #include "games/game_table.h"
@@ -53,7 +54,7 @@ QString lineNotes(frmd2fe& form) {
 void showPlannedLine(frmd2fe& form) {
     if (form.heldCommandLine > 0) return;
     const QString line = visibleTabLine(form);
-    form.txtcmdline->setToolTip(lineNotes(form));
+    setLineTipPart(form.txtcmdline, LineTipPart::PortLine, lineNotes(form));
     if (form.txtcmdline->text() != line) {
         form.txtcmdline->setText(line);
         form.txtcmdline->setCursorPosition(0);
