@@ -47,7 +47,10 @@ QString visibleTabLine(frmd2fe& form) {
 // What the one-player line leaves out of the choice (a Build port's missing switches, the maps
 // after its first), as the line's tip.
 QString lineNotes(frmd2fe& form) {
-    if (form.SSTab1->currentIndex() == frmd2fe::kMultiplayerTab) return {};
+    // Only a Build-engine run that would start reads the selection for them.
+    if (form.SSTab1->currentIndex() == frmd2fe::kMultiplayerTab || form.state.gametype.isEmpty() ||
+        !plansAStart(form.state))
+        return {};
     return plannedStartNotes(selection(form), form.state).join(u'\n');
 }
 

@@ -53,7 +53,13 @@ if(NOT all_built)
     endif()
   endforeach()
 
-  file(REMOVE_RECURSE "${tree}")
+  # A build of another snapshot, or one cut short, goes first.
+  file(GLOB builds LIST_DIRECTORIES true "${OUT}/*")
+  foreach(old IN LISTS builds)
+    if(IS_DIRECTORY "${old}")
+      file(REMOVE_RECURSE "${old}")
+    endif()
+  endforeach()
   file(MAKE_DIRECTORY "${tree}")
   file(ARCHIVE_EXTRACT INPUT "${SNAPSHOT}" DESTINATION "${tree}/unpacked")
   file(GLOB top LIST_DIRECTORIES true "${tree}/unpacked/*")
@@ -65,7 +71,8 @@ if(NOT all_built)
   if(cores GREATER 4)
     set(cores 4)
   endif()
-  message(STATUS "Building ${ports} from ${SNAPSHOT} with ${cores} jobs")
+  list(JOIN ports ", " names)
+  message(STATUS "Building ${names} from ${SNAPSHOT} with ${cores} jobs")
   execute_process(
     COMMAND "${found_make}" -j${cores} ${ports} HAVE_GTK2=0 RELEASE=0 POLYMER=0
     WORKING_DIRECTORY "${tree}/src"
