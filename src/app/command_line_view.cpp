@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "app/frmd2fe.h"
+#include "app/line_tip.h"
 #include "app/run_readers.h"
 #include "app/wiring.h"
 #include "games/game_table.h"
@@ -43,9 +44,20 @@ QString visibleTabLine(frmd2fe& form) {
     return plansAStart(form.state) ? shownStartLine(selection(form), form.state) : QString();
 }
 
+// What the one-player line leaves out of the choice (a Build port's missing switches, the maps
+// after its first), as the line's tip.
+QString lineNotes(frmd2fe& form) {
+    // Only a Build-engine run that would start reads the selection for them.
+    if (form.SSTab1->currentIndex() == frmd2fe::kMultiplayerTab || form.state.gametype.isEmpty() ||
+        !plansAStart(form.state))
+        return {};
+    return plannedStartNotes(selection(form), form.state).join(u'\n');
+}
+
 void showPlannedLine(frmd2fe& form) {
     if (form.heldCommandLine > 0) return;
     const QString line = visibleTabLine(form);
+    setLineTipPart(form.txtcmdline, LineTipPart::PortLine, lineNotes(form));
     if (form.txtcmdline->text() != line) {
         form.txtcmdline->setText(line);
         form.txtcmdline->setCursorPosition(0);

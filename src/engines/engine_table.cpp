@@ -16,6 +16,65 @@ constexpr unsigned kBoomPorts = kLimitRemoving | kNeedsBoom;
 constexpr unsigned kMbf21Ports = kBoomPorts | kNeedsMbf21;
 constexpr unsigned kZDoomFamily = kBoomPorts | kNeedsHexenFormat | kNeedsUdmf | kNeedsZDoom;
 constexpr unsigned kZDoomArchives = kZipArchives | kPk3Archives | k7zArchives;
+
+// The Build ports' switches, read from their parsers. On Linux they take '-' as the switch
+// character (the DOS programs' '/' only on Windows); nblood takes both.
+// EDuke32 and Rednukem share one parser: the long switches take the next argument, the
+// one-letter ones (-v1 -l1 -s3) a glued number; -r records to a name of its own (edemoNNN.edm).
+constexpr BuildPort kEDuke32Switches{
+    .map = {"-map", ValueForm::Separate},
+    .episode = {"-v", ValueForm::Glued},
+    .level = {"-l", ValueForm::Glued},
+    .skill = {"-s", ValueForm::Glued},
+    .con = {"-x", ValueForm::Separate},
+    .grp = {"-g", ValueForm::Separate},
+    .def = {"-h", ValueForm::Separate},
+    .playDemo = {"-d", ValueForm::Separate},
+    .recordDemo = {"-r", ValueForm::Alone},
+    .gameFolder = {"-j", ValueForm::Separate},
+};
+// NBlood: every switch takes the next argument, and '/' starts a switch too; -s is the
+// difficulty (its -skill is a handicap). Blood has no CON and no episode or level switch.
+constexpr BuildPort kNBloodSwitches{
+    .map = {"-map", ValueForm::Separate},
+    .skill = {"-s", ValueForm::Separate},
+    .grp = {"-g", ValueForm::Separate},
+    .def = {"-h", ValueForm::Separate},
+    .playDemo = {"-playback", ValueForm::Separate},
+    .recordDemo = {"-record", ValueForm::Separate},
+    .gameFolder = {"-j", ValueForm::Separate},
+    .valueStops = "-/",
+};
+// VoidSW and JFSW: switches matched by their first letters, values glued (-s3 -g<file>), the
+// map alone as the next argument; their demo switches are compiled out.
+constexpr BuildPort kVoidSwSwitches{
+    .map = {"-map", ValueForm::Separate},
+    .skill = {"-s", ValueForm::Glued},
+    .grp = {"-g", ValueForm::Glued},
+    .def = {"-h", ValueForm::Glued},
+    .gameFolder = {"-j", ValueForm::Glued},
+};
+// Raze: GZDoom's argument reader; no skill, episode, level or recording switch.
+constexpr BuildPort kRazeSwitches{
+    .map = {"-map", ValueForm::Separate},
+    .con = {"-con", ValueForm::Separate},
+    .grp = {"-g", ValueForm::Separate},
+    .def = {"-def", ValueForm::Separate},
+    .playDemo = {"-playback", ValueForm::Separate},
+};
+// JFDuke3D: the DOS program's one-letter switches with '-', values glued (-x<file>).
+constexpr BuildPort kJfDuke3dSwitches{
+    .map = {"-map", ValueForm::Separate},
+    .episode = {"-v", ValueForm::Glued},
+    .level = {"-l", ValueForm::Glued},
+    .skill = {"-s", ValueForm::Glued},
+    .con = {"-x", ValueForm::Glued},
+    .grp = {"-g", ValueForm::Glued},
+    .def = {"-h", ValueForm::Glued},
+    .playDemo = {"-d", ValueForm::Glued},
+    .recordDemo = {"-r", ValueForm::Alone},
+    .gameFolder = {"-j", ValueForm::Glued},
+};
 }  // namespace
 
 const std::array<EngineKind, 21> kEngines = {{
@@ -77,19 +136,41 @@ const std::array<EngineKind, 21> kEngines = {{
      .loads = kZDoomFamily,
      .archives = kZDoomArchives},
     {.program = "odamex", .games = kDoomGames, .family = NetFamily::None, .loads = kBoomPorts},
-    {.program = "eduke32", .games = kDuke3d, .family = NetFamily::None, .loads = kNeedsBuildV8},
-    {.program = "rednukem", .games = kDuke3d, .family = NetFamily::None, .loads = kNeedsBuildV8},
-    {.program = "nblood", .games = kBlood, .family = NetFamily::None, .loads = kVanilla},
+    {.program = "eduke32",
+     .games = kDuke3d,
+     .family = NetFamily::None,
+     .loads = kNeedsBuildV8,
+     .build = &kEDuke32Switches},
+    {.program = "rednukem",
+     .games = kDuke3d,
+     .family = NetFamily::None,
+     .loads = kNeedsBuildV8,
+     .build = &kEDuke32Switches},
+    {.program = "nblood",
+     .games = kBlood,
+     .family = NetFamily::None,
+     .loads = kVanilla,
+     .build = &kNBloodSwitches},
     {.program = "voidsw",
      .games = kShadowWarrior,
      .family = NetFamily::None,
-     .loads = kNeedsBuildV8},
+     .loads = kNeedsBuildV8,
+     .build = &kVoidSwSwitches},
     {.program = "raze",
      .games = kDuke3d | kBlood | kShadowWarrior,
      .family = NetFamily::None,
-     .loads = kNeedsBuildV8},
-    {.program = "jfduke3d", .games = kDuke3d, .family = NetFamily::None, .loads = kVanilla},
-    {.program = "jfsw", .games = kShadowWarrior, .family = NetFamily::None, .loads = kVanilla},
+     .loads = kNeedsBuildV8,
+     .build = &kRazeSwitches},
+    {.program = "jfduke3d",
+     .games = kDuke3d,
+     .family = NetFamily::None,
+     .loads = kVanilla,
+     .build = &kJfDuke3dSwitches},
+    {.program = "jfsw",
+     .games = kShadowWarrior,
+     .family = NetFamily::None,
+     .loads = kVanilla,
+     .build = &kVoidSwSwitches},
 }};
 
 const std::array<DosGame, 7> kDosGames = {{
@@ -160,6 +241,8 @@ const DosGame* dosGameByFileName(const QString& fileName) {
 int engineRank(const EngineKind* engine) {
     return engine ? static_cast<int>(engine - kEngines.data()) : static_cast<int>(kEngines.size());
 }
+
+const BuildPort* buildPortOf(const EngineKind* engine) { return engine ? engine->build : nullptr; }
 
 bool warpsByName(const EngineKind* engine) { return engine && (engine->loads & kNeedsZDoom); }
 

@@ -31,6 +31,39 @@ enum ArchiveBits : unsigned {
     k7zArchives = 4,
 };
 
+// How a Build port takes the value of one of its switches.
+enum class ValueForm : unsigned char {
+    None,      // the port has no such switch
+    Alone,     // the switch alone: eduke32's -r records under a name the port picks itself
+    Glued,     // the value glued to the switch: -s3, -g/home/me/ADDON.GRP
+    Separate,  // the value as the next argument: -map /home/me/castle.map
+};
+
+struct PortSwitch {
+    const char* name = nullptr;
+    ValueForm form = ValueForm::None;
+};
+
+// The switches of a native Build-engine port, from its own command-line parser. A switch the
+// port lacks stays None: the line leaves that choice out and the command-line view says so.
+struct BuildPort {
+    PortSwitch map = {};
+    PortSwitch episode = {};
+    PortSwitch level = {};
+    PortSwitch skill = {};
+    PortSwitch con = {};
+    PortSwitch grp = {};
+    PortSwitch def = {};
+    PortSwitch playDemo = {};
+    PortSwitch recordDemo = {};
+    PortSwitch gameFolder = {};
+    // The characters at which its parser ends a switch's values; null when it takes the next
+    // argument whatever it holds. A separate value that begins
+    // with one of them (an absolute path, for nblood) would end the switch's arguments, so it
+    // is joined to its switch with '=' instead, the form that parser reads as the value.
+    const char* valueStops = nullptr;
+};
+
 // A native engine the search knows by its program name. The table's order is the found list's
 // order among lines of equally good data.
 struct EngineKind {
@@ -40,7 +73,8 @@ struct EngineKind {
     // The maps it loads beyond the original programs': MapNeed bits. The DOS originals load
     // none of them. An engine that loads ZDoom's lumps also takes "+map NAME" for any map.
     unsigned loads = 0;
-    unsigned archives = 0;  // ArchiveBits
+    unsigned archives = 0;             // ArchiveBits
+    const BuildPort* build = nullptr;  // a Build-engine port's own switches
 };
 
 // A DOS game's own program, found in its game folder.
@@ -69,6 +103,9 @@ const DosGame* dosGameByFileName(const QString& fileName);
 
 // The table's place of the engine, for ordering.
 int engineRank(const EngineKind* engine);
+
+// The Build port's switches, or null for an engine that is none of the table's Build ports.
+const BuildPort* buildPortOf(const EngineKind* engine);
 
 // Whether the engine starts any map by its name ("+map SLIME01"), beyond the numbers -warp takes.
 bool warpsByName(const EngineKind* engine);

@@ -4,6 +4,7 @@
 
 #include "dos/dos_start.h"
 #include "games/game_table.h"
+#include "launch/planned_start.h"
 #include "platform/host.h"
 #include "platform/program_start.h"
 #include "settings/settings_file.h"
@@ -45,11 +46,12 @@ void passThrough(Host& host, LauncherState& s, const QString& defaultGame,
         const QString folderError = enterGameFolder(host, s.gamedrive, s.gamedir);
         const LongTail longTail =
             isBuildEngineGame(defaultGame) ? LongTail::Refuse : LongTail::ResponseFile;
-        startGameProgram(
-            host,
-            {.commandLine = s.gameexe + " -file " + arguments, .longTail = longTail, .network = {}},
-            WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s),
-            /*watchTheEnd=*/false);
+        startGameProgram(host,
+                         {.commandLine = passThroughLine(s.gameexe, s.gamedir, arguments),
+                          .longTail = longTail,
+                          .network = {}},
+                         WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s),
+                         /*watchTheEnd=*/false);
     }
     host.EndProgram();
 }

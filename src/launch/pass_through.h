@@ -9,8 +9,8 @@ struct LauncherState;
 // default game's section, "nogame" when none is named.
 QString readDefaultGame(Host& host, LauncherState& state);
 
-// Started with a level file: the default game gets it behind -file, and the launcher ends
-// whether or not the game could be started. A line too long for a DOS game goes into a
+// Started with a level file: the default game gets it behind -file (a Build port a map behind
+// its own map switch), and the launcher ends whether or not the game could be started. A line too long for a DOS game goes into a
 // response file, which only the Doom-engine games read; DOSBox is left to itself, as the
 // launcher ends at once.
 void passThrough(Host& host, LauncherState& state, const QString& defaultGame,

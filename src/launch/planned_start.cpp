@@ -3,6 +3,8 @@
 #include <QDir>
 
 #include "dos/dos_start.h"
+#include "engines/engine_table.h"
+#include "launch/build_port_line.h"
 #include "launch/game_program.h"
 #include "launch/launch_lines.h"
 #include "launch/pack_lines.h"
@@ -16,6 +18,45 @@ RunFiles packFiles(const RunSelection& in, bool prepare) {
     const PackReader reader = packReaderFor(in.boxes.exe, levels);
     return prepare ? preparedRunFiles(levels.folder, levels.names, reader, packCacheRoot())
                    : plannedRunFiles(levels.folder, levels.names, reader, packCacheRoot());
+}
+
+// The native Build port the Program box starts, or null for a DOS program or one the table
+// does not know.
+const EngineKind* nativeBuildPort(const QString& exeText, const QString& gameFolder) {
+    const QString program = gameProgramFile(exeText, gameFolder);
+    if (!isKnownNativeEngine(program)) return nullptr;
+    const EngineKind* engine = engineOfProgram(program);
+    return buildPortOf(engine) ? engine : nullptr;
+}
+
+// The file a Build-engine fragment (" /x" and the path, " /g" and the path) names.
+QString fragmentFile(const QString& fragment) { return splitCommandLine(fragment).value(0).mid(2); }
+
+// The demo to play back and the one to record, from the demo fragment: " -playdemo NAME
+// -MAXDEMO 1024 " or " /rNAME.dmo ".
+void demoFiles(const QString& demo, BuildChoices& c) {
+    const QStringList words = splitCommandLine(demo);
+    if (words.value(0) == QLatin1String("-playdemo"))
+        c.playDemo = words.value(1);
+    else if (words.value(0).startsWith(QLatin1String("/r")))
+        c.recordDemo = words.value(0).mid(2);
+}
+
+PortLine portLine(const EngineKind& engine, const RunSelection& in, const LauncherState& s,
+                  const RunFiles& packs) {
+    const bool duke3d = s.nameofgame == "duke3d";
+    BuildChoices c{
+        .exe = in.boxes.exe,
+        .maps = splitCommandLine(s.wad + levelEntries(in.levels, "MAP", QDir::separator()) +
+                                 packMapEntries(packs)),
+        .episode = duke3d ? in.boxes.warp : QString(),
+        .level = duke3d ? in.boxes.level : QString(),
+        .skill = in.boxes.skill,
+        .con = fragmentFile(packCon(s.excon, packs)),
+        .grp = fragmentFile(packGrp(s.exgrp, packs)),
+        .gameFolder = s.gamedir};
+    demoFiles(s.demo, c);
+    return buildPortLine(QLatin1String(engine.program), *engine.build, c);
 }
 
 QString plannedLine(const RunSelection& in, const LauncherState& s, const RunFiles& packs) {
@@ -60,6 +101,8 @@ QString doomStartLine(const RunSelection& in, const LauncherState& s, const QStr
 }
 
 QString buildStartLine(const RunSelection& in, const LauncherState& s, const RunFiles& packs) {
+    if (const EngineKind* port = nativeBuildPort(in.boxes.exe, s.gamedir))
+        return portLine(*port, in, s, packs).line;
     const BuildLaunch line{
         .exe = in.boxes.exe,
         .maps = s.wad + levelEntries(in.levels, "MAP", QDir::separator()) + packMapEntries(packs),
@@ -71,6 +114,21 @@ QString buildStartLine(const RunSelection& in, const LauncherState& s, const Run
         .excon = packCon(s.excon, packs),
         .exgrp = packGrp(s.exgrp, packs)};
     return buildCommandLine(line);
+}
+
+QStringList plannedStartNotes(const RunSelection& in, const LauncherState& s) {
+    if (!plansAStart(s) || s.gametype.isEmpty()) return {};
+    const EngineKind* port = nativeBuildPort(in.boxes.exe, s.gamedir);
+    return port ? portLine(*port, in, s, plannedPackFiles(in)).leftOut : QStringList();
+}
+
+QString passThroughLine(const QString& exe, const QString& gameFolder, const QString& arguments) {
+    const QString first = splitCommandLine(arguments).value(0);
+    const EngineKind* port = nativeBuildPort(exe, gameFolder);
+    if (!port || !isLevelKind(first, "MAP")) return exe + " -file " + arguments;
+    const QString rest = argumentTextAfter(arguments, 1);
+    return exe + u' ' + joinArguments(passThroughPortArguments(*port->build, {first})) +
+           (rest.isEmpty() ? QString() : u' ' + rest);
 }
 
 bool plansAStart(const LauncherState& s) {

@@ -33,8 +33,19 @@ QString plannedWadList(const RunSelection& in, const LauncherState& state, const
 QString doomStartLine(const RunSelection& in, const LauncherState& state, const QString& wadList,
                       const RunFiles& packs);
 
-// The Build-engine line with the selected maps, then those of the packs.
+// The Build-engine line with the selected maps, then those of the packs: a native Build port
+// of the engine table gets its own switches, a DOS program or an unknown one the classic line.
 QString buildStartLine(const RunSelection& in, const LauncherState& state, const RunFiles& packs);
+
+// What the line leaves out of the choice, one sentence each: a native Build port given
+// switches it lacks (Raze's skill) or more maps than the one it takes. Empty for any other
+// program, which gets the classic line.
+QStringList plannedStartNotes(const RunSelection& in, const LauncherState& state);
+
+// The line a level file given on the launcher's command line starts the default game with:
+// "<program> -file <arguments>", or, for a native Build port given a map, the map behind the
+// port's own map switch and the other arguments as they stand.
+QString passThroughLine(const QString& exe, const QString& gameFolder, const QString& arguments);
 
 // Whether a press of the chosen game's run button would start anything: a game is chosen,
 // and a Doom-engine game also has its folder. The command-line view reads the selection only

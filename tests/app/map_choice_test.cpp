@@ -269,6 +269,20 @@ TEST_F(MapChoiceTest, ABuildGameListsItsMapFilesAndDrawsThem) {
     EXPECT_TRUE(f.txtcmdline->toolTip().isEmpty());
 }
 
+TEST_F(MapChoiceTest, ABuildPortsLineTakesTheFirstMapAndItsTipSaysWhatIsLeftOut) {
+    frmd2fe& f = chooseWith("duke3d", "raze", "",
+                            {{"castle.map", squareBuildMap()}, {"city.map", squareBuildMap()}});
+    selectLevels({"castle.map", "city.map"});
+    settle(f);
+    f.txtskill->setText("3");
+    EXPECT_EQ(f.txtcmdline->text(), exe + " -map " + levels + "/castle.map");
+    EXPECT_EQ(f.txtcmdline->toolTip(),
+              "raze takes one map: " + levels + "/castle.map starts, " + levels +
+                  "/city.map left out\n"
+                  "raze has no episode and level switch: Warp and Level are left out\n"
+                  "raze has no skill switch: the Skill box is left out");
+}
+
 TEST_F(MapChoiceTest, ARunTheEngineCantDoAsksFirstAndTheLineViewTellsTheSame) {
     const QByteArray udmf = wadOf({{"MAP01", {}},
                                    {"TEXTMAP", "namespace = \"zdoom\";\nvertex { x = 0; y = 0; }"},

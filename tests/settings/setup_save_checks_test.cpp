@@ -263,7 +263,8 @@ TEST_F(SetupSaveChecksTest, ASecondLauncherNeverStartsTheEngineLeftFromAnotherGa
     const std::vector<FakeGameRun> runs = waitForFakeGameRuns(log);
     ASSERT_FALSE(runs.empty());
     EXPECT_EQ(runs.front().program, duke + "/eduke32");
-    EXPECT_EQ(runs.front().args, QStringList({"-file", level}));
+    // A Build port gets the map behind its own map switch.
+    EXPECT_EQ(runs.front().args, QStringList({"-map", level}));
     EXPECT_EQ(runs.size(), 1u);
 }
 

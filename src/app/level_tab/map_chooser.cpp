@@ -14,6 +14,7 @@
 
 #include "app/frmd2fe.h"
 #include "app/level_tab/level_browser.h"
+#include "app/line_tip.h"
 #include "app/twips.h"
 #include "app/wiring.h"
 #include "engines/engine_table.h"
@@ -258,7 +259,8 @@ MapFitInput MapChooser::fitInput(const MapList& list, unsigned needs) const {
 }
 
 void MapChooser::showTip() {
-    form_.txtcmdline->setToolTip(mapFit(fitInput(list_, deepNeeds_), engineInstalled).warning);
+    setLineTipPart(form_.txtcmdline, LineTipPart::MapFit,
+                   mapFit(fitInput(list_, deepNeeds_), engineInstalled).warning);
 }
 
 QString MapChooser::runWarning() {
