@@ -26,6 +26,6 @@ void wireHelpAndAbout(frmd2fe& form) {
                          [f] { btngocorvane_Click(f->host); });
         QObject::connect(f->btngoquillby, &QPushButton::clicked, f,
                          [f] { btngoquillby_Click(f->host); });
-        showAbout(f->aboutView);
+        showAbout(f->aboutTab());
     });
 }

@@ -32,7 +32,7 @@ void wireMultiplayerTab(frmd2fe& form) {
     QObject::connect(form.txtaddress, &QLineEdit::textChanged, &form, keep);
     QObject::connect(form.txtport, &QLineEdit::textChanged, &form, keep);
     QObject::connect(form.btnsavem, &QPushButton::clicked, &form, [&form] {
-        btnsavem_Click(form.multiplayerView, form.state, form.host);
+        btnsavem_Click(form.multiplayerTab(), form.state, form.host);
         QString reason;
         if (!saveEndpoint(form.state.inifile, form.state.inibuf, endpointTexts(form), &reason))
             form.host.MessageBox(QStringLiteral("The settings could not be saved in %1: %2")
@@ -41,7 +41,7 @@ void wireMultiplayerTab(frmd2fe& form) {
     });
     // Only a pick from the list recalls a profile; typing a name does not.
     QObject::connect(form.cboname, &QComboBox::activated, &form,
-                     [&form](int) { cboname_Click(form.multiplayerView, form.state, form.host); });
+                     [&form](int) { cboname_Click(form.multiplayerTab(), form.state, form.host); });
     QObject::connect(form.btnplay, &QPushButton::clicked, &form, [&form] { btnplay_Click(form); });
     QObject::connect(form.btnbuildmulti, &QPushButton::clicked, &form,
                      [&form] { btnbuildmulti_Click(form); });

@@ -38,6 +38,6 @@ void loadPlayerNames(frmd2fe& form) {
         db.reset();
     }
     form.whenTabBuilt(frmd2fe::kMultiplayerTab, [&form, db = std::move(db)] {
-        fillPlayerNames(form.multiplayerView, db.get());
+        fillPlayerNames(form.multiplayerTab(), db.get());
     });
 }

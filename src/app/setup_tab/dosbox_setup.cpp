@@ -3,9 +3,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-#include "app/frmd2fe.h"
+#include "app/setup_tab/setup_view.h"
 #include "platform/host.h"
 #include "settings/settings_file.h"
+#include "shared/launcher_state.h"
 
 namespace {
 
@@ -19,39 +20,38 @@ const QString kProgramFilter = QStringLiteral("Programs | *.exe");
 const QString kProgramFilter = QStringLiteral("Programs | *");
 #endif
 
-void keep(frmd2fe& form, const QString& key, const QString& value, const QString& def) {
-    LauncherState& s = form.state;
+void keep(LauncherState& s, Host& host, const QString& key, const QString& value,
+          const QString& def) {
     if (ReadSetting(s.inifile, s.inibuf, kSection, key, def) == value) return;
     QString reason;
     if (!WriteSetting(s.inifile, kSection, key, value, &reason))
-        form.host.MessageBox(
+        host.MessageBox(
             QStringLiteral("The settings could not be saved in %1: %2").arg(s.inifile, reason),
             Buttons::Ok, QStringLiteral("Tarvolin"));
 }
 
 }  // namespace
 
-void loadDosboxSetup(frmd2fe& form) {
-    LauncherState& s = form.state;
-    const bool blocked = form.chkdosboxconf->blockSignals(true);
-    form.txtdosbox->setText(ReadSetting(s.inifile, s.inibuf, kSection, kProgramKey, QString()));
-    form.chkdosboxconf->setChecked(
+void loadDosboxSetup(SetupView& view, LauncherState& state) {
+    LauncherState& s = state;
+    const bool blocked = view.chkdosboxconf->blockSignals(true);
+    view.txtdosbox->setText(ReadSetting(s.inifile, s.inibuf, kSection, kProgramKey, QString()));
+    view.chkdosboxconf->setChecked(
         ReadSetting(s.inifile, s.inibuf, kSection, kOwnSettingsKey, "0") == u"1");
-    form.chkdosboxconf->blockSignals(blocked);
+    view.chkdosboxconf->blockSignals(blocked);
 }
 
-void txtdosbox_Change(frmd2fe& form) {
-    keep(form, kProgramKey, form.txtdosbox->text().trimmed(), QString());
+void txtdosbox_Change(SetupView& view, LauncherState& state, Host& host) {
+    keep(state, host, kProgramKey, view.txtdosbox->text().trimmed(), QString());
 }
 
-void btndosbox_Click(frmd2fe& form) {
-    const QString chosen =
-        form.host.chooseOpenFile(QStringLiteral("Choose DOSBox"), kProgramFilter);
+void btndosbox_Click(SetupView& view, LauncherState& state, Host& host) {
+    const QString chosen = host.chooseOpenFile(QStringLiteral("Choose DOSBox"), kProgramFilter);
     if (chosen.isEmpty()) return;
-    form.txtdosbox->setText(chosen);
-    txtdosbox_Change(form);
+    view.txtdosbox->setText(chosen);
+    txtdosbox_Change(view, state, host);
 }
 
-void chkdosboxconf_Click(frmd2fe& form) {
-    keep(form, kOwnSettingsKey, form.chkdosboxconf->isChecked() ? "1" : "0", "0");
+void chkdosboxconf_Click(SetupView& view, LauncherState& state, Host& host) {
+    keep(state, host, kOwnSettingsKey, view.chkdosboxconf->isChecked() ? "1" : "0", "0");
 }

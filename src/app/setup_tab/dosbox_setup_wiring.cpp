@@ -9,10 +9,13 @@
 namespace {
 void wireDosboxControls(frmd2fe& form) {
     frmd2fe* f = &form;
-    loadDosboxSetup(form);
-    QObject::connect(form.txtdosbox, &QLineEdit::editingFinished, f, [f] { txtdosbox_Change(*f); });
-    QObject::connect(form.btndosbox, &QPushButton::clicked, f, [f] { btndosbox_Click(*f); });
-    QObject::connect(form.chkdosboxconf, &QCheckBox::toggled, f, [f] { chkdosboxconf_Click(*f); });
+    loadDosboxSetup(form.setupTab(), form.state);
+    QObject::connect(form.txtdosbox, &QLineEdit::editingFinished, f,
+                     [f] { txtdosbox_Change(f->setupTab(), f->state, f->host); });
+    QObject::connect(form.btndosbox, &QPushButton::clicked, f,
+                     [f] { btndosbox_Click(f->setupTab(), f->state, f->host); });
+    QObject::connect(form.chkdosboxconf, &QCheckBox::toggled, f,
+                     [f] { chkdosboxconf_Click(f->setupTab(), f->state, f->host); });
 }
 }  // namespace
 

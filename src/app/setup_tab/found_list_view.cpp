@@ -97,7 +97,7 @@ void FoundListView::choose(int row) {
     const QFileInfo file(program);
     // A program in the folder the lists show leaves them as they are.
     if (QDir::fromNativeSeparators(form_.Dir2->path()) != file.path())
-        showSetupFolder(form_, QDir::toNativeSeparators(file.path()));
+        showSetupFolder(form_.setupTab(), QDir::toNativeSeparators(file.path()));
     const int index = form_.File3->indexOf(file.fileName());
     if (index >= 0) form_.File3->setCurrentRow(index);
     form_.txtiwad->setText(QDir::toNativeSeparators(item->data(kIwadRole).toString()));

@@ -15,6 +15,7 @@ class FoundListView : public QObject {
     explicit FoundListView(frmd2fe& form);
 
     EngineSearch& search() { return search_; }
+    const EngineSearch& search() const { return search_; }
 
     // Shows what was found for the chosen game, starting the search the first time.
     void show();

@@ -9,6 +9,7 @@
 #include "app/frmd2fe.h"
 #include "app/setup_tab/found_list_view.h"
 #include "app/setup_tab/game_data_setting.h"
+#include "app/setup_tab/setup_view.h"
 #include "engines/setup_checks.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
@@ -29,12 +30,12 @@ using Setting = std::pair<const char*, QString>;
 // Writes the keys in order into the chosen game's section. The first write that fails stops
 // the rest and is shown with the settings file's name: saying "restart" then would promise
 // settings that were never stored.
-bool saveForChosenGame(frmd2fe& form, std::initializer_list<Setting> settings) {
-    const LauncherState& s = form.state;
+bool saveForChosenGame(const LauncherState& s, Host& host,
+                       std::initializer_list<Setting> settings) {
     for (const auto& [key, value] : settings) {
         QString reason;
         if (!WriteSetting(s.inifile, s.nameofgame, key, value, &reason)) {
-            form.host.MessageBox(
+            host.MessageBox(
                 QStringLiteral("The settings could not be saved in %1: %2").arg(s.inifile, reason));
             return false;
         }
@@ -45,14 +46,14 @@ bool saveForChosenGame(frmd2fe& form, std::initializer_list<Setting> settings) {
 // The program picked in the set-up file list; the empty text when none is.
 QString selectedProgram(const FileList& list) { return list.selectedName(); }
 
-void saveLevelFolder(frmd2fe& form, const QString& folder) {
-    if (form.state.nameofgame.isEmpty()) {
-        form.host.MessageBox(kNoGame);
+void saveLevelFolder(const LauncherState& state, Host& host, const QString& folder) {
+    if (state.nameofgame.isEmpty()) {
+        host.MessageBox(kNoGame);
         return;
     }
     const GameLocation v = gameLocation(folder, QString(), QDir::separator());
-    if (saveForChosenGame(form, {{"diroflevels", v.diroflevels}}))
-        form.host.MessageBox(kRestartAfterLevels);
+    if (saveForChosenGame(state, host, {{"diroflevels", v.diroflevels}}))
+        host.MessageBox(kRestartAfterLevels);
 }
 }  // namespace
 
@@ -75,18 +76,19 @@ void btnsave_Click(frmd2fe& form) {
         return;
     // A data file the game can not play is told now, not by the engine at the first run.
     for (const QString& problem :
-         {dataFileSaveProblem(form), missingGameDataProblem(form, program)}) {
+         {dataFileSaveProblem(form.setupTab(), form.state),
+          missingGameDataProblem(form.setupTab(), form.state, form.foundList, program)}) {
         if (problem.isEmpty()) continue;
         form.host.MessageBox(problem, Buttons::Ok, "Tarvolin");
         return;
     }
     const GameLocation v = gameLocation(form.Dir2->path(), program, QDir::separator());
     if (!saveForChosenGame(
-            form,
+            form.state, form.host,
             {{"nameofexe", v.nameofexe}, {"dirofexe", v.dirofexe}, {"driveofexe", v.driveofexe}}))
         return;
     QString reason;
-    if (!saveGameDataFile(form, &reason)) {
+    if (!saveGameDataFile(form.setupTab(), form.state, &reason)) {
         form.host.MessageBox(QStringLiteral("The settings could not be saved in %1: %2")
                                  .arg(form.state.inifile, reason));
         return;
@@ -96,35 +98,37 @@ void btnsave_Click(frmd2fe& form) {
     form.host.MessageBox(kRestartAfterGame);
 }
 
-void btnmapdir_Click(frmd2fe& form) { saveLevelFolder(form, form.Dir2->path()); }
+void btnmapdir_Click(const SetupView& view, const LauncherState& state, Host& host) {
+    saveLevelFolder(state, host, view.Dir2->path());
+}
 
-void mnuleveldir_Click(frmd2fe& form) { saveLevelFolder(form, form.Dir1->path()); }
+void mnuleveldir_Click(frmd2fe& form) { saveLevelFolder(form.state, form.host, form.Dir1->path()); }
 
-void Drive2_Change(frmd2fe& form) {
-    const QString root = form.Drive2->drive();
-    const QString folder = form.Drive2->currentFolder(root);
+void Drive2_Change(SetupView& view, Host& host) {
+    const QString root = view.Drive2->drive();
+    const QString folder = view.Drive2->currentFolder(root);
     QString reason;
-    if (form.Dir2->setPath(folder, &reason)) return;
+    if (view.Dir2->setPath(folder, &reason)) return;
     // The folder last shown on the drive may be gone while the drive itself is fine.
-    if (folder != root && form.Dir2->setPath(root, &reason)) return;
+    if (folder != root && view.Dir2->setPath(root, &reason)) return;
     // A drive without a medium: the lists stay where they were, the drive list included.
     {
-        const QSignalBlocker quiet(form.Drive2);
-        form.Drive2->setDrive(form.Dir2->path());
+        const QSignalBlocker quiet(view.Drive2);
+        view.Drive2->setDrive(view.Dir2->path());
     }
-    form.host.MessageBox(QStringLiteral("The drive %1 can not be read: %2").arg(root, reason),
-                         Buttons::Ok, "Tarvolin");
+    host.MessageBox(QStringLiteral("The drive %1 can not be read: %2").arg(root, reason),
+                    Buttons::Ok, "Tarvolin");
 }
 
-void Dir2_Change(frmd2fe& form) {
-    const QString folder = form.Dir2->path();
-    form.Drive2->rememberFolder(folder);
+void Dir2_Change(SetupView& view) {
+    const QString folder = view.Dir2->path();
+    view.Drive2->rememberFolder(folder);
     // A program name listed from another folder must never be saved with this one.
-    if (!form.File3->setPath(folder)) form.File3->clear();
+    if (!view.File3->setPath(folder)) view.File3->clear();
 }
 
-void showSetupFolder(frmd2fe& form, const QString& folder) {
-    form.Drive2->rememberFolder(folder);
-    form.Drive2->setDrive(folder);
-    form.Dir2->setPath(folder);
+void showSetupFolder(SetupView& view, const QString& folder) {
+    view.Drive2->rememberFolder(folder);
+    view.Drive2->setDrive(folder);
+    view.Dir2->setPath(folder);
 }

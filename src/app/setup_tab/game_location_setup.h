@@ -2,17 +2,21 @@
 
 #include "settings/game_location.h"
 
+class Host;
 class frmd2fe;
+struct LauncherState;
+struct SetupView;
 
-// "Save Current Game": the chosen game's program, folder and drive.
+// "Save Current Game": the chosen game's program, folder and drive. A line of the found list
+// saved is chosen at once, through the window.
 void btnsave_Click(frmd2fe& form);
 // "Save Default Map Dir": the set-up folder as the chosen game's level folder.
-void btnmapdir_Click(frmd2fe& form);
+void btnmapdir_Click(const SetupView& view, const LauncherState& state, Host& host);
 // "Make Default Level Directory": the level browser's folder as the chosen game's level folder.
 void mnuleveldir_Click(frmd2fe& form);
 
 // The set-up lists follow each other: a drive shows its current folder, a folder its programs.
-void Drive2_Change(frmd2fe& form);
-void Dir2_Change(frmd2fe& form);
+void Drive2_Change(SetupView& view, Host& host);
+void Dir2_Change(SetupView& view);
 // Puts the set-up lists at the folder the launcher was started in.
-void showSetupFolder(frmd2fe& form, const QString& folder);
+void showSetupFolder(SetupView& view, const QString& folder);

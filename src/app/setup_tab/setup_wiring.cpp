@@ -13,8 +13,9 @@ namespace {
 // The Setup tab opens on the folder the launcher started in, whenever it is first shown.
 void wireSetupTab(frmd2fe& form, const QString& startFolder) {
     frmd2fe* f = &form;
-    QObject::connect(form.Drive2, &DriveList::Change, f, [f] { Drive2_Change(*f); });
-    QObject::connect(form.Dir2, &DirList::Change, f, [f] { Dir2_Change(*f); });
+    QObject::connect(form.Drive2, &DriveList::Change, f,
+                     [f] { Drive2_Change(f->setupTab(), f->host); });
+    QObject::connect(form.Dir2, &DirList::Change, f, [f] { Dir2_Change(f->setupTab()); });
     QObject::connect(
         form.Dir2, &DirList::unreadable, f, [f](const QString& folder, const QString& reason) {
             f->host.MessageBox(
@@ -22,11 +23,12 @@ void wireSetupTab(frmd2fe& form, const QString& startFolder) {
                 Buttons::Ok, "Tarvolin");
         });
     QObject::connect(form.btnsave, &QPushButton::clicked, f, [f] { btnsave_Click(*f); });
-    QObject::connect(form.btnmapdir, &QPushButton::clicked, f, [f] { btnmapdir_Click(*f); });
+    QObject::connect(form.btnmapdir, &QPushButton::clicked, f,
+                     [f] { btnmapdir_Click(f->setupTab(), f->state, f->host); });
     QObject::connect(form.btnclearsettings, &QPushButton::clicked, f,
                      [f] { clearLegacySettings(f->host, f->host.legacyStore()); });
 
-    showSetupFolder(form, startFolder);
+    showSetupFolder(form.setupTab(), startFolder);
     wireFoundList(form);
 }
 }  // namespace
