@@ -8,6 +8,7 @@
 #include "maps/map_geometry.h"
 #include "maps/map_markers.h"
 #include "maps/map_names.h"
+#include "maps/map_needs.h"
 #include "maps/wad_directory.h"
 
 // What the launcher knows of one file a run loads, read from its directory and its small
@@ -22,8 +23,9 @@ struct FileMaps {
     NamesRead umapinfo;
     std::vector<QByteArray> mapinfoTexts;
     NamesRead emapinfo;
-    NamedStrings strings;  // DEHACKED/BEX and LANGUAGE strings
-    unsigned needs = 0;    // from the directory alone: formats, ZDoom lumps, Build version
+    NamedStrings strings;       // DEHACKED/BEX and LANGUAGE strings
+    unsigned needs = 0;         // from the directory alone: formats, ZDoom lumps, Build version
+    QByteArrayList zdoomLumps;  // the ZDoom-only lumps it holds, once each, in directory order
     QString error;
 };
 
@@ -40,6 +42,7 @@ struct MapChoice {
 struct MapList {
     std::vector<MapChoice> maps;
     unsigned needs = 0;            // MapNeed bits of the level files' maps and lumps
+    MapUses uses;                  // what the level files hold that the needs come from
     bool episodeMaps = false;      // the level files hold ExMy maps
     bool numberedMaps = false;     // the level files hold MAPxx maps
     bool dataEpisodeMaps = false;  // the game's data file holds ExMy maps
