@@ -16,6 +16,7 @@
 #include "app/level_browser.h"
 #include "app/twips.h"
 #include "app/wiring.h"
+#include "app/wrapping_tip.h"
 #include "engines/engine_table.h"
 #include "engines/search_places.h"
 #include "games/game_table.h"
@@ -263,16 +264,18 @@ MapFitInput MapChooser::fitInput(const MapList& list, unsigned needs) const {
 }
 
 void MapChooser::showTip() {
-    form_.txtcmdline->setToolTip(mapFit(fitInput(list_, deepNeeds_), engineInstalled).warning);
+    form_.txtcmdline->setToolTip(
+        wrappingTip(mapFit(fitInput(list_, deepNeeds_), engineInstalled, list_.uses).warning));
 }
 
 QString MapChooser::runWarning() {
     refresh();
     if (input_.levelFiles.isEmpty()) return {};
     // What the worker found for these very files, once it is done; else read now.
-    if (needsKnown_ && !busy()) return mapFit(fitInput(list_, deepNeeds_), engineInstalled).warning;
+    if (needsKnown_ && !busy())
+        return mapFit(fitInput(list_, deepNeeds_), engineInstalled, list_.uses).warning;
     const MapList list = listMaps(input_.gameData, input_.levelFiles);
-    return mapFit(fitInput(list, deepNeeds(input_.levelFiles)), engineInstalled).warning;
+    return mapFit(fitInput(list, deepNeeds(input_.levelFiles)), engineInstalled, list.uses).warning;
 }
 
 bool MapChooser::confirmRun() {
