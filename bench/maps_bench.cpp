@@ -6,19 +6,21 @@
 // - the event loop's longest stall while the loader makes the list and a drawing on its
 //   worker (goal: at most 50 ms), from a 5 ms timer's ticks;
 // - the needs of a WAD of 3,000 small maps against its map list (goal: at most 2);
-// - the peak memory of listing, checking and drawing a WAD whose one map is a 50 MB TEXTMAP
-//   (700,000 vertices and lines), above a process that only waits (goal: at most 256 MiB),
-//   each in a child process of its own, from the kernel's account of its peak.
+// - the peak memory of a window whose loader lists, checks and draws a WAD whose one map is a
+//   50 MB TEXTMAP (700,000 vertices and lines), above the same window idle (goal: at most
+//   256 MiB), each a process of its own (offscreen), from the kernel's account of its peak.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 #include <QtEndian>
 #include <cstdio>
 #include <functional>
@@ -242,11 +244,18 @@ void NeedsOf3000Maps(benchmark::State& state) {
 BENCHMARK(MapListOf3000Maps)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(NeedsOf3000Maps)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
-// The peak resident memory of a child process that does the work given, in KiB; -1 when it
-// failed.
-long childPeakKib(const std::function<bool()>& work) {
+// The peak resident memory, in KiB, of this program started again as a window of its own
+// (see windowChild): idle, or making the map list, the needs and the drawing of the file; -1
+// when it failed.
+long windowPeakKib(const char* what, const QString& path = {}) {
+    const QByteArray file = path.toLocal8Bit();
     const pid_t pid = fork();
-    if (pid == 0) _exit(work() ? 0 : 1);
+    if (pid == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        execl("/proc/self/exe", "maps_bench", "--window-child", what, file.constData(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -254,18 +263,34 @@ long childPeakKib(const std::function<bool()>& work) {
     return usage.ru_maxrss;
 }
 
-// What the launcher does with a chosen file, as its worker does it: the list, the needs, the
-// first map read and drawn, and the answer handed on as a copy.
-bool listCheckAndDraw(const QString& path) {
-    const MapList list = listMaps({}, {path});
-    if (list.maps.size() != 1) return false;
-    benchmark::DoNotOptimize(deepNeeds({path}));
-    const MapRead map = readListedMap(path, list.maps[0].marker, false);
-    if (!map.error.isEmpty() || map.geometry.lines.size() != size_t(kTextmapPoints)) return false;
-    const MapPicture picture = drawMapPicture(map.geometry, kPicture, kPicture);
-    const MapRead handedOn = map;
-    benchmark::DoNotOptimize(handedOn.geometry.lines.data());
-    return picture.lines == qsizetype(kTextmapPoints);
+// The child: a window shown and drawn, then, for "maps", what the launcher does when a file
+// is chosen, through its loader on the worker: the list, the needs, the first map drawn.
+int windowChild(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(640, 480);
+    window.show();
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (argc < 4 || qstrcmp(argv[2], "maps") != 0) return 0;
+    const QString path = QString::fromLocal8Bit(argv[3]);
+    MapLoader loader;
+    bool needs = false, drawn = false;
+    qsizetype lines = -1;
+    QObject::connect(&loader, &MapLoader::needsReady, [&] { needs = true; });
+    QObject::connect(&loader, &MapLoader::pictureReady,
+                     [&](const QByteArray&, const MapRead& map, const MapPicture& picture) {
+                         lines = map.error.isEmpty() ? picture.lines : -1;
+                         drawn = true;
+                     });
+    loader.requestList({}, {path});
+    loader.requestPicture(path, "MAP01", false, QSize(kPicture, kPicture));
+    QElapsedTimer limit;
+    limit.start();
+    while (!(needs && drawn) && limit.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return lines == kTextmapPoints ? 0 : 1;
 }
 
 // A map as large maps are drawn: rooms on a grid 100 units apart across some 32,000 units,
@@ -331,6 +356,7 @@ double longestStallMs() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && qstrcmp(argv[1], "--window-child") == 0) return windowChild(argc, argv);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     auto dir = std::make_unique<QTemporaryDir>();
@@ -340,9 +366,8 @@ int main(int argc, char** argv) {
     bigTextmapWad = dir->filePath("textmap.wad");
     if (!writeBigWad(bigWad) || !writeManyMaps(manyMapsWad) || !writeBigTextmap(bigTextmapWad))
         return 1;
-    // The memory first, while this process is small and has started no threads to fork from.
-    const long idleKib = childPeakKib([] { return true; });
-    const long mapKib = childPeakKib([] { return listCheckAndDraw(bigTextmapWad); });
+    const long idleKib = windowPeakKib("idle");
+    const long mapKib = windowPeakKib("maps", bigTextmapWad);
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -363,8 +388,8 @@ int main(int argc, char** argv) {
                     kManyMaps, needsRatio);
     if (idleKib > 0 && mapKib > 0)
         std::printf(
-            "Peak memory of listing, checking and drawing a %lld MB TEXTMAP: %.1f MiB above a "
-            "waiting process (%ld KiB against %ld KiB; goal: at most 256 MiB)\n",
+            "Peak memory of a window listing, checking and drawing a %lld MB TEXTMAP: %.1f MiB "
+            "above the idle window (%ld KiB against %ld KiB; goal: at most 256 MiB)\n",
             kTextmapBytes / 1000000, double(mapKib - idleKib) / 1024, mapKib, idleKib);
     else
         std::printf("Peak memory of the %lld MB TEXTMAP: the child process failed\n",
