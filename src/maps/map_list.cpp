@@ -18,15 +18,6 @@ constexpr qint64 kMaxTextLump = 4 << 20;
 constexpr qint64 kNamespaceBytes = 512;
 // A Build map is at most a few megabytes (version 8: 4096 sectors, 16384 walls and sprites).
 constexpr qint64 kMaxBuildMap = 16 << 20;
-// The most of one map lump the list, the needs and the drawing read, so that what a file's
-// maps cost in memory is bounded whatever its directory says. A TEXTMAP costs some 50 to 150
-// bytes a line with its sides and vertices: 64 MB holds several hundred thousand lines, well
-// past the largest maps made; reading one costs at most about as much again for its geometry.
-constexpr qint64 kMaxTextmap = 64 << 20;
-// The binary lumps number their vertices, sides and sectors in 16 bits: 65,536 lines of 16
-// bytes are 1 MB. 16 MB lets every such map through with room for a large THINGS lump.
-constexpr qint64 kMaxBinaryLump = 16 << 20;
-
 // Lumps of a map this close are read in one go, what lies between them read and dropped.
 constexpr qint64 kReadTogether = 64 << 10;
 // The most the needs read in one go of maps that lie together.
@@ -81,7 +72,7 @@ class OpenWad {
     std::vector<MapEntry> maps() const {
         std::vector<MapEntry> found = findMaps(dir.lumps);
         for (MapEntry& m : found)
-            if (m.error.isEmpty()) m.error = oversized(m);
+            if (m.error.isEmpty()) m.error = oversizedMap(m, dir.lumps);
         return found;
     }
 
@@ -129,7 +120,7 @@ class OpenWad {
             refused.error = m.error;
             return refused;
         }
-        if (m.format == MapFormat::Udmf) return readUdmfMap(lump(m.lumps.textmap, kMaxTextmap));
+        if (m.format == MapFormat::Udmf) return readUdmfMap(lump(m.lumps.textmap, kMaxTextmapLump));
         const auto wanted = binaryLumps(m);
         std::array<QByteArray, 5> alone;
         std::array<QByteArrayView, 5> views;
@@ -153,29 +144,11 @@ class OpenWad {
     // The lumps a binary map is read from and how much of each: VERTEXES, LINEDEFS, THINGS,
     // SECTORS whole, the first bytes of NODES for its kind.
     static std::array<std::pair<qsizetype, qint64>, 5> binaryLumps(const MapEntry& m) {
-        return {{{m.lumps.vertexes, kMaxBinaryLump},
-                 {m.lumps.linedefs, kMaxBinaryLump},
-                 {m.lumps.things, kMaxBinaryLump},
-                 {m.lumps.sectors, kMaxBinaryLump},
+        return {{{m.lumps.vertexes, kMaxBinaryMapLump},
+                 {m.lumps.linedefs, kMaxBinaryMapLump},
+                 {m.lumps.things, kMaxBinaryMapLump},
+                 {m.lumps.sectors, kMaxBinaryMapLump},
                  {m.lumps.nodes, 8}}};
-    }
-
-    QString oversized(const MapEntry& m) const {
-        const struct {
-            qsizetype index;
-            const char* name;
-            qint64 cap;
-        } read[] = {{m.lumps.textmap, "TEXTMAP", kMaxTextmap},
-                    {m.lumps.vertexes, "VERTEXES", kMaxBinaryLump},
-                    {m.lumps.linedefs, "LINEDEFS", kMaxBinaryLump},
-                    {m.lumps.things, "THINGS", kMaxBinaryLump},
-                    {m.lumps.sectors, "SECTORS", kMaxBinaryLump}};
-        for (const auto& r : read) {
-            if (r.index < 0 || r.index >= qsizetype(dir.lumps.size())) continue;
-            const qint64 size = dir.lumps[size_t(r.index)].size;
-            if (size > r.cap) return tooLarge(r.name, size);
-        }
-        return {};
     }
 
     QFile file_;
@@ -252,6 +225,24 @@ int rankOf(bool gameData, int source, int fileIndex) {
     return (gameData ? 0 : 1 << 24) + (source << 16) + fileIndex;
 }
 }  // namespace
+
+QString oversizedMap(const MapEntry& m, const std::vector<Lump>& lumps) {
+    const struct {
+        qsizetype index;
+        const char* name;
+        qint64 cap;
+    } read[] = {{m.lumps.textmap, "TEXTMAP", kMaxTextmapLump},
+                {m.lumps.vertexes, "VERTEXES", kMaxBinaryMapLump},
+                {m.lumps.linedefs, "LINEDEFS", kMaxBinaryMapLump},
+                {m.lumps.things, "THINGS", kMaxBinaryMapLump},
+                {m.lumps.sectors, "SECTORS", kMaxBinaryMapLump}};
+    for (const auto& r : read) {
+        if (r.index < 0 || r.index >= qsizetype(lumps.size())) continue;
+        const qint64 size = lumps[size_t(r.index)].size;
+        if (size > r.cap) return tooLarge(r.name, size);
+    }
+    return {};
+}
 
 QString unreadableText(const QString& why) { return QStringLiteral("can't read this map: ") + why; }
 

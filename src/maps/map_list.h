@@ -68,5 +68,18 @@ MapRead readListedMap(const QString& path, const QByteArray& marker, bool buildM
 // MBF21 types and flags, extended nodes); adds to the list's needs.
 unsigned deepNeeds(const QStringList& levelFiles);
 
+// The most of one map lump the list, the needs and the drawing read, so that what a file's
+// maps cost in memory is bounded whatever its directory says. A TEXTMAP costs some 50 to 150
+// bytes a line with its sides and vertices: 64 MB hold several hundred thousand lines, well past
+// the largest maps made, and reading one costs about as much again for its geometry. The binary
+// lumps number vertices, sides and sectors in 16 bits (65,536 lines of 16 bytes are 1 MB):
+// 16 MB let every such map through with room for a large THINGS lump.
+constexpr qint64 kMaxTextmapLump = 64 << 20;
+constexpr qint64 kMaxBinaryMapLump = 16 << 20;
+
+// Why the map is not read for the size of one of its lumps ("its TEXTMAP of 70 MB is larger
+// than the launcher reads"), or empty when each is within its cap.
+QString oversizedMap(const MapEntry& map, const std::vector<Lump>& lumps);
+
 // "can't read this map: why"
 QString unreadableText(const QString& why);
