@@ -265,16 +265,17 @@ MapFitInput MapChooser::fitInput(const MapList& list, unsigned needs) const {
 
 void MapChooser::showTip() {
     setLineTipPart(form_.txtcmdline, LineTipPart::MapFit,
-                   mapFit(fitInput(list_, deepNeeds_), engineInstalled).warning);
+                   mapFit(fitInput(list_, deepNeeds_), engineInstalled, list_.uses).warning);
 }
 
 QString MapChooser::runWarning() {
     refresh();
     if (input_.levelFiles.isEmpty()) return {};
     // What the worker found for these very files, once it is done; else read now.
-    if (needsKnown_ && !busy()) return mapFit(fitInput(list_, deepNeeds_), engineInstalled).warning;
+    if (needsKnown_ && !busy())
+        return mapFit(fitInput(list_, deepNeeds_), engineInstalled, list_.uses).warning;
     const MapList list = listMaps(input_.gameData, input_.levelFiles);
-    return mapFit(fitInput(list, deepNeeds(input_.levelFiles)), engineInstalled).warning;
+    return mapFit(fitInput(list, deepNeeds(input_.levelFiles)), engineInstalled, list.uses).warning;
 }
 
 bool MapChooser::confirmRun() {

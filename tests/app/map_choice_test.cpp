@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTextDocument>
 
 #include "app/map_chooser.h"
 #include "launch/launch_fixture.h"
@@ -276,7 +277,9 @@ TEST_F(MapChoiceTest, ABuildPortsLineTakesTheFirstMapAndItsTipSaysWhatIsLeftOut)
     settle(f);
     f.txtskill->setText("3");
     EXPECT_EQ(f.txtcmdline->text(), exe + " -map " + levels + "/castle.map");
-    EXPECT_EQ(f.txtcmdline->toolTip(),
+    QTextDocument tip;
+    tip.setHtml(f.txtcmdline->toolTip());
+    EXPECT_EQ(tip.toPlainText(),
               "raze takes one map: " + levels + "/castle.map starts, " + levels +
                   "/city.map left out\n"
                   "raze has no episode and level switch: Warp and Level are left out\n"
@@ -290,11 +293,15 @@ TEST_F(MapChoiceTest, ARunTheEngineCantDoAsksFirstAndTheLineViewTellsTheSame) {
     frmd2fe& f = chooseWith("doom2", "chocolate-doom", kFreedoom2, {{"u.wad", udmf}});
     selectLevels({"u.wad"});
     settle(f);
-    const QString warning = f.txtcmdline->toolTip();
+    // The tip is rich text, so that it wraps on screen; its words are the warning's.
+    const QString tip = f.txtcmdline->toolTip();
+    EXPECT_TRUE(Qt::mightBeRichText(tip));
+    QTextDocument doc;
+    doc.setHtml(tip);
+    const QString warning = doc.toPlainText();
     EXPECT_TRUE(
-        warning.startsWith("The chosen maps need the UDMF map format and ZDoom features "
-                           "(DECORATE, ZSCRIPT, GLDEFS...), which chocolate-doom does not "
-                           "load."))
+        warning.startsWith("The chosen maps need the UDMF map format (namespace "
+                           "\"zdoom\"), which chocolate-doom does not load."))
         << warning.toStdString();
 
     host.answers.push_back(Answer::No);
