@@ -1,6 +1,8 @@
 #include "app/start_options.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/console_output.h"
 
@@ -17,10 +19,25 @@ const StartOptionRow* findRow(const QString& argument) {
     return nullptr;
 }
 
-void print(std::FILE* to, const QString& text) {
+// Returns false, with errno set, when the text could not all be written (a full disk, a
+// closed pipe): the caller says so rather than end as if it had been read.
+bool print(std::FILE* to, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
-    std::fflush(to);
+    errno = 0;
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to) == size_t(bytes.size());
+    return std::fflush(to) == 0 && written;
+}
+
+// Prints the text to the standard output; when it can not be written, one line on the
+// standard error says so and the status is 1.
+int printOrTell(const QString& text, const char* what) {
+    if (print(stdout, text)) return 0;
+    const int error = errno;
+    print(stderr, QStringLiteral("%1: can not write the %2: %3\n")
+                      .arg(kProgram, QLatin1String(what),
+                           QString::fromLocal8Bit(std::strerror(error ? error : EIO))));
+    return 1;
 }
 }  // namespace
 
@@ -102,11 +119,9 @@ int runStartOption(const StartOptions& options) {
     reachStartingConsole();
     switch (options.action) {
         case StartAction::Help:
-            print(stdout, startOptionsHelp());
-            return 0;
+            return printOrTell(startOptionsHelp(), "help");
         case StartAction::Version:
-            print(stdout, versionText());
-            return 0;
+            return printOrTell(versionText(), "version");
         case StartAction::UnknownOption:
             print(stderr, unknownOptionText(options.option));
             return 2;

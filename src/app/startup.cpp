@@ -43,22 +43,24 @@ QString noDefaultGameMessage(const QString& arguments, const QString& inifile) {
 // Started with a level file: the default game gets it behind -file, and the launcher ends
 // whether or not the game could be started. A line too long for a DOS game goes into a
 // response file, which only the Doom-engine games read; DOSBox is left to itself, as the
-// launcher ends at once.
-void passThrough(Host& host, LauncherState& s, const QString& defaultGame,
+// launcher ends at once. Returns whether a game was started.
+bool passThrough(Host& host, LauncherState& s, const QString& defaultGame,
                  const QString& arguments) {
+    bool started = false;
     if (defaultGame == "nogame") {
         host.MessageBox(noDefaultGameMessage(arguments, s.inifile), Buttons::Ok, "Tarvolin");
     } else {
         const QString folderError = enterGameFolder(host, s.gamedrive, s.gamedir);
         const LongTail longTail =
             isBuildEngineSection(defaultGame) ? LongTail::Refuse : LongTail::ResponseFile;
-        startGameProgram(
+        started = startGameProgram(
             host,
             {.commandLine = s.gameexe + " -file " + arguments, .longTail = longTail, .network = {}},
             WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s),
             /*watchTheEnd=*/false);
     }
     host.EndProgram();
+    return started;
 }
 }  // namespace
 
@@ -75,8 +77,8 @@ bool runStartup(frmd2fe& form) {
     return true;
 }
 
-void runPassThrough(Host& host) {
+bool runPassThrough(Host& host) {
     LauncherState s;
     const QString defaultGame = readDefaultGame(host, s);
-    passThrough(host, s, defaultGame, host.argumentText());
+    return passThrough(host, s, defaultGame, host.argumentText());
 }
