@@ -101,9 +101,12 @@ QString startOptionsHelp() {
                "%1"
                "An argument that begins with -- and names an existing file is a level.\n"
                "\n"
-               "Settings: TARVOLIN.INI and the player database tarvolin.ddb are kept beside the\n"
-               "program when its folder holds a TARVOLIN.INI or can be written, otherwise in\n"
-               "tarvolin/ in the user's configuration folder ($XDG_CONFIG_HOME, or ~/.config).\n"
+               "Settings: an installed launcher (below /usr or /opt, or in the bin/ or games/\n"
+               "folder of the prefix it was installed into) keeps TARVOLIN.INI and the player\n"
+               "database tarvolin.ddb in tarvolin/ in the user's configuration folder\n"
+               "($XDG_CONFIG_HOME, or ~/.config), whoever runs it, and writes nothing beside\n"
+               "itself. A copy unpacked into a folder of its own keeps them beside the program\n"
+               "when that folder holds a TARVOLIN.INI or can be written.\n"
                "The manual: F1 in the window, or man 6 tarvolin.\n")
         .arg(options);
 }
