@@ -1,6 +1,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <deque>
+#include <functional>
 
 #include "platform/error_tail.h"
 #include "platform/process.h"
@@ -11,6 +13,26 @@ namespace {
 constexpr int kLookEveryMs = 50;
 constexpr int kLookLaterEveryMs = 500;
 constexpr int kShownLines = 10;
+
+// The watched games that still run, and the failures of those that ended later than their
+// first seconds, told once none runs: a message about one game never comes up over another
+// that is being played. Both are only touched on the event loop's thread.
+int gamesRunning = 0;
+
+std::deque<std::function<void()>>& heldBack() {
+    static std::deque<std::function<void()>> held;
+    return held;
+}
+
+// One at a time: a message box runs the event loop, in which another game may end.
+void tellHeldBack() {
+    auto& held = heldBack();
+    while (gamesRunning == 0 && !held.empty()) {
+        const std::function<void()> tell = std::move(held.front());
+        held.pop_front();
+        tell();
+    }
+}
 }  // namespace
 
 // A timer of the application's looks at what the waiting thread saw; it goes once the game
@@ -29,13 +51,22 @@ void watchGameEnd(std::shared_ptr<GameEnding> ending, const GameWatch& watch) {
         }
         timer->stop();
         timer->deleteLater();
-        if (ending->failure.isEmpty()) return;
-        const ErrorTail tail = errorTailOf(watch.errorLog, kShownLines);
-        watch.onFailure({.status = ending->failure,
-                         .lastLines = tail.lines,
-                         .libraryLines = tail.libraryLines,
-                         .atOnce = ending->afterMs <= kEarlyEndMs,
-                         .afterMs = ending->afterMs});
+        --gamesRunning;
+        if (!ending->failure.isEmpty()) {
+            const ErrorTail tail = errorTailOf(watch.errorLog, kShownLines);
+            const GameFailure failure{.status = ending->failure,
+                                      .lastLines = tail.lines,
+                                      .libraryLines = tail.libraryLines,
+                                      .atOnce = ending->afterMs <= kEarlyEndMs,
+                                      .afterMs = ending->afterMs};
+            // A failure at once answers the Run the player just pressed: it is told then.
+            if (failure.atOnce)
+                watch.onFailure(failure);
+            else
+                heldBack().push_back([watch, failure] { watch.onFailure(failure); });
+        }
+        tellHeldBack();
     });
+    ++gamesRunning;
     timer->start(kLookEveryMs);
 }

@@ -25,8 +25,9 @@ struct GameFailure {
 
 // A watched game: its error output goes to errorLog (made afresh; nothing is kept when it is
 // empty), and onFailure runs on the user-interface thread once it has ended with a failure
-// (a status other than 0, or a signal), within its first seconds or later. A game that ends
-// cleanly is never heard of; nothing is said while it runs.
+// (a status other than 0, or a signal), within its first seconds or later (then once no other
+// watched game runs either). A game that ends cleanly is never heard of; nothing is said
+// while it runs.
 struct GameWatch {
     QString errorLog;
     std::function<void(const GameFailure&)> onFailure;

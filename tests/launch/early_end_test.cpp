@@ -155,6 +155,38 @@ TEST_F(EarlyEndTest, AGameThatFailsLaterIsToldOnceItHasEndedAndNotWhileItRuns) {
         << texts[1].toStdString();
 }
 
+// A game that fails later while another started from the launcher is still being played: its
+// message waits until that one has ended too.
+TEST_F(EarlyEndTest, ALaterFailureWaitsWhileAnotherGameRuns) {
+    chooseGame("doom2");
+    installGame();
+    const QString releaseFailing = workDir.filePath("release failing");
+    const QString releasePlayed = workDir.filePath("release played");
+    {
+        EnvironmentGuard hold("FAKEGAME_HOLD", QFile::encodeName(releaseFailing));
+        EnvironmentGuard exitStatus("FAKEGAME_EXIT", "3");
+        form->btnrun->click();
+    }
+    QThread::msleep(2);
+    {
+        EnvironmentGuard hold("FAKEGAME_HOLD", QFile::encodeName(releasePlayed));
+        form->btnrun->click();
+    }
+    ASSERT_EQ(waitForFakeGameRuns(log, 2).size(), 2u);
+    const size_t listed = host.messages.size();  // the WAD list of each run
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < kEarlyEndMs + 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    writeFile(releaseFailing, "");
+    EXPECT_FALSE(waitForMessage(listed, 2000)) << host.messages.back().text.toStdString();
+    writeFile(releasePlayed, "");
+    ASSERT_TRUE(waitForMessage(listed, 5000)) << "the failure was never told";
+    EXPECT_TRUE(host.messages.back().text.startsWith("DOOM2.EXE ended with exit status 3 after "))
+        << host.messages.back().text.toStdString();
+    EXPECT_EQ(host.messages.size(), listed + 1);
+}
+
 // The sound and graphics libraries write many lines at each start; the game's own come first,
 // and theirs are only counted: all of them are in the log. A game that wrote nothing but
 // theirs shows those.
