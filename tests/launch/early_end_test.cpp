@@ -33,6 +33,13 @@ class EarlyEndTest : public RealLaunchFormTest {
         return host.messages.size() > count;
     }
 
+    // Runs the event loop for that long, as the launcher's window does while a game runs.
+    static void runEventsFor(int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+
     // Doom2 with the stand-in as its program, the WAD list box off, and one run.
     void run() {
         host.starts.clear();
@@ -125,18 +132,13 @@ TEST_F(EarlyEndTest, AGameThatFailsLaterIsToldOnceItHasEndedAndNotWhileItRuns) {
     ASSERT_EQ(host.gameLogs.size(), 3);
     ASSERT_EQ(waitForFakeGameRuns(log, 3).size(), 3u);
     const size_t listed = host.messages.size();  // the WAD list of each run
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < kEarlyEndMs + 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    runEventsFor(kEarlyEndMs + 500);             // past the first seconds
     for (size_t i = listed; i < host.messages.size(); ++i)
         ADD_FAILURE() << "while it runs: " << host.messages[i].text.toStdString();
     writeFile(release, "");
 
     waitForMessage(listed, 5000);
-    QElapsedTimer more;
-    more.start();
-    while (more.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    runEventsFor(1500);  // for the others
     QStringList texts;
     for (size_t i = listed; i < host.messages.size(); ++i) texts << host.messages[i].text;
     ASSERT_EQ(texts.size(), 2) << texts.join("\n---\n").toStdString();
@@ -174,10 +176,7 @@ TEST_F(EarlyEndTest, ALaterFailureWaitsWhileAnotherGameRuns) {
     }
     ASSERT_EQ(waitForFakeGameRuns(log, 2).size(), 2u);
     const size_t listed = host.messages.size();  // the WAD list of each run
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < kEarlyEndMs + 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    runEventsFor(kEarlyEndMs + 500);             // past the first seconds
     writeFile(releaseFailing, "");
     EXPECT_FALSE(waitForMessage(listed, 2000)) << host.messages.back().text.toStdString();
     writeFile(releasePlayed, "");
