@@ -54,10 +54,18 @@ struct Layout {
     bool installed;
 };
 
+// A Windows install keeps its manual beside the program, as the portable copy does: there only
+// the place tells.
+#ifdef Q_OS_WIN
+constexpr bool kByLayout = false;
+#else
+constexpr bool kByLayout = true;
+#endif
+
 TEST_F(SettingsLocationTest, AnInstalledLauncherIsKnownByItsPlaceOrItsLayout) {
     const Layout layouts[] = {
-        {"the package's layout", "usr/games", {"usr/share/tarvolin"}, nullptr, true},
-        {"a prefix's layout", "local/bin", {"local/share/tarvolin"}, nullptr, true},
+        {"the package's layout", "usr/games", {"usr/share/tarvolin"}, nullptr, kByLayout},
+        {"a prefix's layout", "local/bin", {"local/share/tarvolin"}, nullptr, kByLayout},
         {"below a system folder", "sys/games", {}, "sys", true},
         {"deep below a system folder", "sys/lib/tarvolin", {}, "sys", true},
         {"a folder of its own", "tarvolin-3.5", {}, nullptr, false},
@@ -102,7 +110,10 @@ TEST_F(SettingsLocationTest, AnInstalledLauncherIgnoresASettingsFileLeftBesideIt
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.close();
     EXPECT_EQ(QDir::fromNativeSeparators(settingsFolderFor(program, config(), {})),
-              config() + "/tarvolin");
+              kByLayout ? config() + "/tarvolin" : program);
+    EXPECT_EQ(
+        QDir::fromNativeSeparators(settingsFolderFor(program, config(), {root.filePath("usr")})),
+        config() + "/tarvolin");
 }
 
 #ifndef Q_OS_WIN
