@@ -23,6 +23,7 @@
 #include "app/command_line_row.h"
 #include "app/font_families.h"
 #include "app/frmreadtxt.h"
+#include "app/one_line_box.h"
 #include "app/startup.h"
 #include "app/twips.h"
 #include "app/window_growth.h"
@@ -72,6 +73,7 @@ QLineEdit* textBox(QWidget* parent, const char* name, const QString& text, const
                    int l, int t, int w, int h) {
     auto* box = placeControl<QLineEdit>(parent, name, l, t, w, h, text);
     box->setAccessibleName(access);
+    keepOnOneLine(box);
     return box;
 }
 
@@ -79,6 +81,7 @@ QComboBox* combo(QWidget* parent, const char* name, const QStringList& items, co
                  int l, int t, int w, int h) {
     auto* c = placeControl<QComboBox>(parent, name, l, t, w, h);
     c->setEditable(true);
+    keepOnOneLine(c);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(items);
     c->setCurrentIndex(-1);

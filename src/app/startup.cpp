@@ -45,23 +45,25 @@ QString noDefaultGameMessage(const QString& arguments, const QString& inifile) {
 // its own map switch), and the launcher ends
 // whether or not the game could be started. A line too long for a DOS game goes into a
 // response file, which only the Doom-engine games read; DOSBox is left to itself, as the
-// launcher ends at once.
-void passThrough(Host& host, LauncherState& s, const QString& defaultGame,
+// launcher ends at once. Returns whether a game was started.
+bool passThrough(Host& host, LauncherState& s, const QString& defaultGame,
                  const QString& arguments) {
+    bool started = false;
     if (defaultGame == "nogame") {
         host.MessageBox(noDefaultGameMessage(arguments, s.inifile), Buttons::Ok, "Tarvolin");
     } else {
         const QString folderError = enterGameFolder(host, s.gamedrive, s.gamedir);
         const LongTail longTail =
             isBuildEngineSection(defaultGame) ? LongTail::Refuse : LongTail::ResponseFile;
-        startGameProgram(host,
-                         {.commandLine = passThroughLine(s.gameexe, s.gamedir, arguments),
-                          .longTail = longTail,
-                          .network = {}},
-                         WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s),
-                         /*watchTheEnd=*/false);
+        started = startGameProgram(host,
+                                   {.commandLine = passThroughLine(s.gameexe, s.gamedir, arguments),
+                                    .longTail = longTail,
+                                    .network = {}},
+                                   WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s),
+                                   /*watchTheEnd=*/false);
     }
     host.EndProgram();
+    return started;
 }
 }  // namespace
 
@@ -78,8 +80,8 @@ bool runStartup(frmd2fe& form) {
     return true;
 }
 
-void runPassThrough(Host& host) {
+bool runPassThrough(Host& host) {
     LauncherState s;
     const QString defaultGame = readDefaultGame(host, s);
-    passThrough(host, s, defaultGame, host.argumentText());
+    return passThrough(host, s, defaultGame, host.argumentText());
 }
