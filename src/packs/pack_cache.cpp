@@ -12,6 +12,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "packs/archive_check.h"
 #include "packs/archive_walk.h"
 #include "packs/pack_disk.h"
 #include "platform/path_text.h"
@@ -25,7 +26,16 @@ constexpr char kKindLetters[] = "WPMCGTO";  // in the order of PackKind
 struct Identity {
     qint64 size = 0;
     qint64 modified = 0;
+    QByteArray check;  // archiveCheck: what a swap of the same size and time changes
+    bool operator==(const Identity&) const = default;
 };
+
+// False when the archive is no file.
+bool identify(const QString& archivePath, Identity* id) {
+    if (!fileIdentity(archivePath, &id->size, &id->modified)) return false;
+    id->check = archiveCheck(archivePath);
+    return true;
+}
 
 QString hexKey(const QByteArray& data) {
     return QString::fromLatin1(
@@ -34,7 +44,7 @@ QString hexKey(const QByteArray& data) {
 
 QString packKey(const Identity& id, const QByteArray& directoryHash) {
     return hexKey(QByteArray::number(id.size) + ' ' + QByteArray::number(id.modified) + ' ' +
-                  directoryHash);
+                  id.check + ' ' + directoryHash);
 }
 
 QString indexPath(const QString& root, const QString& archivePath) {
@@ -84,10 +94,10 @@ QString indexedKey(const QString& root, const QString& archivePath, const Identi
     QFile file(indexPath(root, archivePath));
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QList<QByteArray> fields = file.readAll().trimmed().split(' ');
-    if (fields.size() != 3 || fields[0].toLongLong() != id.size ||
-        fields[1].toLongLong() != id.modified)
+    if (fields.size() != 4 || fields[0].toLongLong() != id.size ||
+        fields[1].toLongLong() != id.modified || fields[2] != id.check)
         return {};
-    return QString::fromLatin1(fields[2]);
+    return QString::fromLatin1(fields[3]);
 }
 
 void writeIndex(const QString& root, const QString& archivePath, const Identity& id,
@@ -97,7 +107,7 @@ void writeIndex(const QString& root, const QString& archivePath, const Identity&
     // Only a shortcut: a run without it lists the archive again.
     replaceWholeFile(indexPath(root, archivePath),
                      QByteArray::number(id.size) + ' ' + QByteArray::number(id.modified) + ' ' +
-                         key.toLatin1() + '\n',
+                         id.check + ' ' + key.toLatin1() + '\n',
                      &reason);
 }
 
@@ -128,8 +138,7 @@ ArchiveDirectory rememberedDirectory(const QString& archivePath, const Identity&
     {
         const std::lock_guard<std::mutex> hold(guard);
         auto it = seen.constFind(archivePath);
-        if (it != seen.constEnd() && it->id.size == id.size && it->id.modified == id.modified)
-            return it->dir;
+        if (it != seen.constEnd() && it->id == id) return it->dir;
     }
     ArchiveDirectory dir = readDirectory(archivePath);
     const std::lock_guard<std::mutex> hold(guard);
@@ -184,7 +193,7 @@ CachedPack unpackLocked(const QString& archivePath, const QString& root, const Q
 
 CachedPack plannedPack(const QString& archivePath, const QString& root) {
     Identity id;
-    if (!fileIdentity(archivePath, &id.size, &id.modified)) return failed(goneText(archivePath));
+    if (!identify(archivePath, &id)) return failed(goneText(archivePath));
     if (const QString key = indexedKey(root, archivePath, id); !key.isEmpty()) {
         CachedPack pack = fromCache(root, key);
         if (pack.unpacked) return pack;
@@ -198,7 +207,7 @@ CachedPack plannedPack(const QString& archivePath, const QString& root) {
 
 PackListing listedPack(const QString& archivePath) {
     Identity id;
-    if (!fileIdentity(archivePath, &id.size, &id.modified)) {
+    if (!identify(archivePath, &id)) {
         PackListing gone;
         gone.archive = archivePath;
         gone.error = goneText(archivePath);
@@ -209,7 +218,7 @@ PackListing listedPack(const QString& archivePath) {
 
 CachedPack unpackedPack(const QString& archivePath, const QString& root) {
     Identity id;
-    if (!fileIdentity(archivePath, &id.size, &id.modified)) return failed(goneText(archivePath));
+    if (!identify(archivePath, &id)) return failed(goneText(archivePath));
     if (const QString key = indexedKey(root, archivePath, id); !key.isEmpty()) {
         CachedPack pack = fromCache(root, key);
         if (pack.unpacked) return pack;

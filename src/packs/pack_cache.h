@@ -7,13 +7,15 @@
 #include "packs/pack_files.h"
 
 // The cache of unpacked packs. Each pack has a folder of its own below the cache's root, named
-// by the archive's identity (its size, its time and a hash of its directory), so a changed
+// by the archive's identity (its size, its time, the check of archive_check.h and a hash of its
+// directory), so a changed
 // archive is unpacked afresh and an unchanged one never again:
 //   <root>/<key>/files/...   the members, under their own names' bytes
 //   <root>/<key>/manifest    what each member is, written before the folder takes its name
 //   <root>/<key>/used        touched by every run that uses the pack
-//   <root>/index/<path-key>  the key of the archive last seen at a path, with its size and time,
-//                            so a later run finds the pack without reading the archive
+//   <root>/index/<path-key>  the key of the archive last seen at a path, with its size, time and
+//                            check, so a later run finds the pack without reading the archive's
+//                            directory or members
 // A pack is unpacked into <root>/<key>.part-* under the lock <root>/<key>.lock and then renamed
 // into place: no reader ever sees a half-done folder, and two launchers unpack it once.
 
