@@ -418,43 +418,75 @@ bool unpackArchive(const QString& archivePath, const QString& folder, QList<Pack
     }
 }
 
-bool readMember(const QString& archivePath, const QString& memberPath, qint64 limit,
-                QByteArray* bytes, bool* cut, QString* reason) {
-    const ArchiveLibrary* lib = archiveLibrary(reason);
-    if (!lib) return false;
-    Reading reading(*lib);
-    if (!reading.openFile(archivePath, reason)) return false;
+namespace {
+
+bool streamOpened(Reading& reading, const ArchiveLibrary& lib, const MemberStream& stream,
+                  QString* reason) {
     archive_entry* entry = nullptr;
+    int index = 0;
     for (;;) {
-        const int r = lib->next_header(reading.get(), &entry);
-        if (r == ARCHIVE_EOF) break;
+        const int r = lib.next_header(reading.get(), &entry);
+        if (r == ARCHIVE_EOF) return true;
         if (r < ARCHIVE_WARN) {
             *reason = reading.error();
             return false;
         }
-        const CheckedEntry c = checkEntry(*lib, entry);
-        if (!c.why.isEmpty() || c.folder || pathText(c.path.path) != memberPath) continue;
-        bytes->clear();
-        *cut = false;
+        const CheckedEntry c = checkEntry(lib, entry);
+        if (!c.why.isEmpty() || c.folder) continue;
+        if (!stream.want(index++, c.path.path, c.size)) continue;
         for (;;) {
             const void* block = nullptr;
             size_t size = 0;
             la_int64_t offset = 0;
-            const int d = lib->data_block(reading.get(), &block, &size, &offset);
-            if (d == ARCHIVE_EOF) return true;
+            const int d = lib.data_block(reading.get(), &block, &size, &offset);
+            if (d == ARCHIVE_EOF) break;
             if (d != ARCHIVE_OK) {
                 *reason = reading.error();
                 return false;
             }
-            const qint64 room = limit - bytes->size();
-            bytes->append(static_cast<const char*>(block),
-                          qsizetype(std::min<qint64>(room, qint64(size))));
-            if (qint64(size) > room) {
-                *cut = true;
-                return true;
-            }
+            if (!stream.take(offset,
+                             QByteArrayView(static_cast<const char*>(block), qsizetype(size))))
+                break;
         }
     }
-    *reason = QStringLiteral("it is no longer in the archive");
-    return false;
+}
+
+}  // namespace
+
+bool streamArchive(const QString& archivePath, const MemberStream& stream, QString* reason) {
+    const ArchiveLibrary* lib = archiveLibrary(reason);
+    if (!lib) return false;
+    Reading reading(*lib);
+    return reading.openFile(archivePath, reason) && streamOpened(reading, *lib, stream, reason);
+}
+
+bool streamArchive(QByteArrayView bytes, const MemberStream& stream, QString* reason) {
+    const ArchiveLibrary* lib = archiveLibrary(reason);
+    if (!lib) return false;
+    Reading reading(*lib);
+    return reading.openMemory(bytes, reason) && streamOpened(reading, *lib, stream, reason);
+}
+
+bool readMember(const QString& archivePath, const QString& memberPath, qint64 limit,
+                QByteArray* bytes, bool* cut, QString* reason) {
+    bool found = false;
+    bytes->clear();
+    *cut = false;
+    const MemberStream stream{[&](int, const QByteArray& path, qint64) {
+                                  // Of two members of the path, the later (as unpacked).
+                                  if (pathText(path) != memberPath) return false;
+                                  found = true;
+                                  bytes->clear();
+                                  *cut = false;
+                                  return true;
+                              },
+                              [&](qint64, QByteArrayView data) {
+                                  const qint64 room = limit - bytes->size();
+                                  bytes->append(data.first(std::min(room, qint64(data.size()))));
+                                  *cut = qint64(data.size()) > room;
+                                  return !*cut;
+                              }};
+    if (!streamArchive(archivePath, stream, reason)) return false;
+    if (!found) *reason = QStringLiteral("it is no longer in the archive");
+    return found;
 }

@@ -15,6 +15,8 @@
 #include "packs/archive_check.h"
 #include "packs/archive_walk.h"
 #include "packs/pack_disk.h"
+#include "packs/pack_kind.h"
+#include "packs/pack_maps.h"
 #include "platform/path_text.h"
 #include "platform/whole_file.h"
 
@@ -243,6 +245,93 @@ CachedPack unpackedPack(const QString& archivePath, const QString& root) {
     return pack;
 }
 
+namespace {
+
+const QByteArray kStandInsHead = "tarvolin-maps 1";
+
+// Beside the packs, not among them: choosing an archive puts nothing in the pack cache.
+QString standInsRoot(const QString& root) { return root + QStringLiteral("-maps"); }
+
+// The stand-ins' list: one line for each, its kind's letter and its path below the folder.
+QStringList readStandIns(const QString& folder, bool buildMaps) {
+    QFile file(folder + QStringLiteral("/list"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList out;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines[i].split(' ');
+        if (fields.size() == 2 && fields[0] == (buildMaps ? "M" : "W"))
+            out << QDir::toNativeSeparators(memberFilePath(folder, QByteArray::fromHex(fields[1])));
+    }
+    return out;
+}
+
+bool writeStandIns(const QString& part, const ArchiveMaps& maps, QString* reason) {
+    QByteArray list = kStandInsHead + '\n';
+    for (qsizetype i = 0; i < maps.members.size(); ++i) {
+        const MemberMaps& m = maps.members[i];
+        const QByteArray name = m.path.mid(m.path.lastIndexOf('/') + 1);
+        const QByteArray relative = QByteArray::number(i) + '/' + name;
+        MemberFile file;
+        if (!file.create(part, relative, reason) ||
+            !file.write(m.standIn.constData(), m.standIn.size(), reason) || !file.close(reason))
+            return false;
+        list +=
+            (kindByName(pathText(name)) == PackKind::Map ? "M " : "W ") + relative.toHex() + '\n';
+    }
+    return replaceWholeFile(part + QStringLiteral("/list"), list, reason);
+}
+
+QStringList standIns(const QString& archivePath, const QString& root, const Identity& id,
+                     bool buildMaps, QString* error) {
+    QByteArray pathKey;
+    if (!pathBytes(archivePath, &pathKey)) pathKey = archivePath.toUtf8();
+    const QString folder = standInsRoot(root) + u'/' +
+                           hexKey(pathKey + '\0' + QByteArray::number(id.size) + ' ' +
+                                  QByteArray::number(id.modified) + ' ' + id.check);
+    if (QFile::exists(folder + QStringLiteral("/list"))) return readStandIns(folder, buildMaps);
+    const ArchiveMaps maps = readArchiveMaps(archivePath);
+    if (!maps.error.isEmpty()) {
+        *error = maps.error;
+        return {};
+    }
+    const QString part = folder + QStringLiteral(".part-") + uniqueSuffix();
+    QString reason;
+    // Only a shortcut for the next choice of the archive: when it can not be kept, the list
+    // reads nothing of the archive now (and the next choice reads it again).
+    if (!QDir().mkpath(part) || !writeStandIns(part, maps, &reason) ||
+        (!QDir().rename(part, folder) && !QFile::exists(folder + QStringLiteral("/list")))) {
+        removeTree(part);
+        return {};
+    }
+    removeTree(part);  // when another launcher put the folder in place first
+    return readStandIns(folder, buildMaps);
+}
+
+}  // namespace
+
+QStringList packMapFiles(const QString& archivePath, const QString& cacheRoot, bool buildMaps,
+                         QString* error) {
+    const CachedPack pack = plannedPack(archivePath, cacheRoot);
+    if (!pack.error.isEmpty()) {
+        *error = pack.error;
+        return {};
+    }
+    if (pack.unpacked) {
+        QStringList out;
+        for (const PackMember& m : pack.members)
+            if (m.kind == (buildMaps ? PackKind::Map : PackKind::Wad))
+                out << QDir::toNativeSeparators(pack.files + u'/' + m.path);
+        return out;
+    }
+    Identity id;
+    if (!identify(archivePath, &id)) {
+        *error = goneText(archivePath);
+        return {};
+    }
+    return standIns(archivePath, cacheRoot, id, buildMaps, error);
+}
+
 void markUsed(const QString& packFolder) {
     // Once a minute is enough for the trimming order, and spares the disk a write per run.
     qint64 size = 0, modified = 0;
@@ -310,6 +399,12 @@ void removeLeftovers(const QString& root, qint64 now) {
 void trimPackCache(const QString& root, const CacheBounds& bounds, const QStringList& keep) {
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     removeLeftovers(root, now);
+    // The map lists' stand-ins go with age alone: they are small, and made again when needed.
+    removeLeftovers(standInsRoot(root), now);
+    for (const QFileInfo& info :
+         QDir(standInsRoot(root)).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (info.lastModified().toSecsSinceEpoch() < now - bounds.maxAgeSeconds)
+            removeTree(info.filePath());
     QList<PackEntry> packs = packsIn(root);
     std::sort(packs.begin(), packs.end(),
               [](const PackEntry& a, const PackEntry& b) { return a.usedAt < b.usedAt; });
@@ -335,5 +430,6 @@ EmptiedCache emptyPackCache(const QString& root) {
     }
     // The index only leads to packs; with them gone it leads nowhere.
     if (result.kept == 0) removeTree(root + QStringLiteral("/index"));
+    removeTree(standInsRoot(root));
     return result;
 }

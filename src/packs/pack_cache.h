@@ -16,6 +16,8 @@
 //   <root>/index/<path-key>  the key of the archive last seen at a path, with its size, time and
 //                            check, so a later run finds the pack without reading the archive's
 //                            directory or members
+// Beside the root, <root>-maps/<key>/ keeps what the map list read of an archive not unpacked
+// (pack_maps.h), by the archive's path, size, time and check.
 // A pack is unpacked into <root>/<key>.part-* under the lock <root>/<key>.lock and then renamed
 // into place: no reader ever sees a half-done folder, and two launchers unpack it once.
 
