@@ -3,6 +3,9 @@
 // WAD itself, with nothing unpacked.
 #include "packs/pack_maps.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QRandomGenerator>
 
@@ -133,8 +136,23 @@ TEST_F(PackMapsTest, ChoosingTheArchiveUnpacksNothingAndReadsItOnce) {
     expectAsPlain(files, "stand-ins");
     EXPECT_EQ(filesBelow(cache), QStringList()) << "nothing in the pack cache";
     for (const QString& f : files) EXPECT_TRUE(f.startsWith(cache + "-maps/")) << f;
-    // The next choice finds them: the same files, the archive not read again.
+    // The next choice finds them: the same files, the archive not read again (its members'
+    // bytes spoilt, its size, time and central directory kept, it would be refused).
+    struct stat st {};
+    ASSERT_EQ(::stat(archive.toUtf8().constData(), &st), 0);
+    const QByteArray original = readBytes(archive);
+    const qsizetype directory =
+        qFromLittleEndian<quint32>(original.constData() + original.size() - 6);
+    const auto restamp = [&](const QByteArray& bytes) {
+        writeBytes(archive, bytes);
+        struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, archive.toUtf8().constData(), times, 0), 0);
+    };
+    restamp(QByteArray(directory, 'x') + original.mid(directory));
     EXPECT_EQ(packMapFiles(archive, cache, false, &error), files);
+    EXPECT_TRUE(error.isEmpty()) << error;
+    expectAsPlain(files, "stand-ins found again");
+    restamp(original);
     // Once a run has unpacked the pack, the list reads the unpacked WADs.
     const RunFiles run =
         preparedRunFiles(path("levels"), {"mypack.zip"}, {"crispy-doom", 0, {}}, cache);
@@ -144,6 +162,23 @@ TEST_F(PackMapsTest, ChoosingTheArchiveUnpacksNothingAndReadsItOnce) {
     emptyPackCache(cache);
     EXPECT_EQ(filesBelow(cache), QStringList());
     EXPECT_EQ(filesBelow(cache + "-maps"), QStringList());
+}
+
+TEST_F(PackMapsTest, ABuildGameGetsThePacksMapFilesAsTheyAre) {
+    REQUIRE_TOOL("bsdtar");
+    QByteArray map(4096, '\0');
+    QRandomGenerator(3).fillRange(reinterpret_cast<quint32*>(map.data()), map.size() / 4);
+    put("src/pack/E1L1.MAP", map);
+    ASSERT_TRUE(bsdtar("src", "levels/duke.zip", "zip", {"pack/E1L1.MAP", "pack/mypack.wad"}));
+    QString error;
+    const QStringList maps = packMapFiles(path("levels/duke.zip"), cache, true, &error);
+    ASSERT_TRUE(error.isEmpty()) << error;
+    ASSERT_EQ(maps.size(), 1);
+    EXPECT_TRUE(maps[0].endsWith("/E1L1.MAP")) << maps[0];
+    EXPECT_EQ(readBytes(maps[0]), map);
+    const QStringList wads = packMapFiles(path("levels/duke.zip"), cache, false, &error);
+    ASSERT_EQ(wads.size(), 1);
+    EXPECT_TRUE(wads[0].endsWith("/mypack.wad")) << wads[0];
 }
 
 TEST_F(PackMapsTest, ABrokenWadOrArchiveIsNamedAndTheOthersAreRead) {
