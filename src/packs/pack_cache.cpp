@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QLockFile>
@@ -248,6 +249,7 @@ CachedPack unpackedPack(const QString& archivePath, const QString& root) {
 namespace {
 
 const QByteArray kStandInsHead = "tarvolin-maps 1";
+constexpr qint64 kStandInsBytes = qint64(512) << 20;
 
 // Beside the packs, not among them: choosing an archive puts nothing in the pack cache.
 QString standInsRoot(const QString& root) { return root + QStringLiteral("-maps"); }
@@ -305,6 +307,7 @@ QStringList standIns(const QString& archivePath, const QString& root, const Iden
         return {};
     }
     removeTree(part);  // when another launcher put the folder in place first
+    trimStandIns(root, kStandInsBytes, CacheBounds{}.maxAgeSeconds, folder);
     return readStandIns(folder, buildMaps);
 }
 
@@ -396,15 +399,36 @@ void removeLeftovers(const QString& root, qint64 now) {
 }
 }  // namespace
 
+void trimStandIns(const QString& root, qint64 maxBytes, qint64 maxAgeSeconds, const QString& keep) {
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    removeLeftovers(standInsRoot(root), now);
+    struct Made {
+        QString folder;
+        qint64 bytes = 0;
+        qint64 at = 0;
+    };
+    QList<Made> made;
+    qint64 total = 0;
+    for (const QFileInfo& info :
+         QDir(standInsRoot(root)).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        Made m{info.filePath(), 0, info.lastModified().toSecsSinceEpoch()};
+        QDirIterator files(m.folder, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) m.bytes += files.nextFileInfo().size();
+        total += m.bytes;
+        made << m;
+    }
+    std::sort(made.begin(), made.end(), [](const Made& a, const Made& b) { return a.at < b.at; });
+    for (const Made& m : made) {
+        if (m.at >= now - maxAgeSeconds && total <= maxBytes) break;
+        if (m.folder != keep && removeTree(m.folder)) total -= m.bytes;
+    }
+}
+
 void trimPackCache(const QString& root, const CacheBounds& bounds, const QStringList& keep) {
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     removeLeftovers(root, now);
     // The map lists' stand-ins go with age alone: they are small, and made again when needed.
-    removeLeftovers(standInsRoot(root), now);
-    for (const QFileInfo& info :
-         QDir(standInsRoot(root)).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (info.lastModified().toSecsSinceEpoch() < now - bounds.maxAgeSeconds)
-            removeTree(info.filePath());
+    trimStandIns(root, kStandInsBytes, bounds.maxAgeSeconds, {});
     QList<PackEntry> packs = packsIn(root);
     std::sort(packs.begin(), packs.end(),
               [](const PackEntry& a, const PackEntry& b) { return a.usedAt < b.usedAt; });

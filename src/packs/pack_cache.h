@@ -55,6 +55,11 @@ struct CacheBounds {
 // pack that a running game holds, one used within the recent time, or one of keep.
 void trimPackCache(const QString& root, const CacheBounds& bounds, const QStringList& keep);
 
+// Removes the map list's stand-ins (pack_files.h: packMapFiles), the oldest first, until they
+// keep to maxBytes and none is older than maxAgeSeconds; never keep (a stand-ins folder just
+// made). Each new set of stand-ins trims them to 512 MiB.
+void trimStandIns(const QString& root, qint64 maxBytes, qint64 maxAgeSeconds, const QString& keep);
+
 // Removes every pack no running game holds. Returns how many were removed and kept.
 struct EmptiedCache {
     int removed = 0;

@@ -5,7 +5,9 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <utime.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QRandomGenerator>
 
@@ -161,6 +163,34 @@ TEST_F(PackMapsTest, ChoosingTheArchiveUnpacksNothingAndReadsItOnce) {
     // Emptying the cache takes the stand-ins too.
     emptyPackCache(cache);
     EXPECT_EQ(filesBelow(cache), QStringList());
+    EXPECT_EQ(filesBelow(cache + "-maps"), QStringList());
+}
+
+TEST_F(PackMapsTest, TheStandInsKeepToTheirBoundTheOldestGoingFirst) {
+    REQUIRE_TOOL("bsdtar");
+    ASSERT_TRUE(make("old.zip"));
+    ASSERT_TRUE(make("new.zip"));
+    QString error;
+    const QStringList old = packMapFiles(path("levels/old.zip"), cache, false, &error);
+    const QStringList made = packMapFiles(path("levels/new.zip"), cache, false, &error);
+    ASSERT_EQ(old.size(), 2);
+    ASSERT_EQ(made.size(), 2);
+    // The older set made a day before.
+    const QString oldFolder = QFileInfo(QFileInfo(old[0]).path()).path();
+    const qint64 dayAgo = QDateTime::currentSecsSinceEpoch() - 24 * 3600;
+    struct utimbuf times {
+        dayAgo, dayAgo
+    };
+    ASSERT_EQ(::utime(oldFolder.toUtf8().constData(), &times), 0);
+    const qint64 oneSet = QFileInfo(made[0]).size() + QFileInfo(made[1]).size() + 4096;
+    trimStandIns(cache, oneSet, 90 * 24 * 3600, {});
+    EXPECT_FALSE(QFileInfo::exists(old[0]));
+    EXPECT_TRUE(QFileInfo::exists(made[0]));
+    // Asked again, the archive is read again.
+    EXPECT_EQ(packMapFiles(path("levels/old.zip"), cache, false, &error), old);
+    expectAsPlain(old, "made again");
+    // None is kept past the age.
+    trimStandIns(cache, oneSet * 4, -1, {});
     EXPECT_EQ(filesBelow(cache + "-maps"), QStringList());
 }
 
