@@ -146,7 +146,9 @@ MemberMaps standIn(const Streamer& stream, int index, WadGather& wad,
         return out;
     }
     if (!wad.headerRead || wad.seen != wad.size) {
-        out.error = QStringLiteral("it is shorter than its WAD header says");
+        out.error = !wad.headerRead
+                        ? QStringLiteral("it is too short for a WAD")
+                        : QStringLiteral("it is not the size the archive's directory gives it");
         return out;
     }
     const WadDirectoryRead dir = readWadDirectory(wad.directory, wad.header, wad.size);
