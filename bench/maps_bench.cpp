@@ -4,16 +4,26 @@
 // - a map of 100,000 lines drawn at 512 by 512 pixels (goal: at most 16 ms); the lines are as
 //   long as a large map's are (a few pixels at that size);
 // - the event loop's longest stall while the loader makes the list and a drawing on its
-//   worker (goal: at most 50 ms), from a 5 ms timer's ticks.
+//   worker (goal: at most 50 ms), from a 5 ms timer's ticks;
+// - the needs of a WAD of 3,000 small maps against its map list (goal: at most 2);
+// - the peak memory of a window whose loader lists, checks and draws a WAD whose one map is a
+//   50 MB TEXTMAP (700,000 vertices and lines), above the same window idle (goal: at most
+//   256 MiB), each a process of its own (offscreen), from the kernel's account of its peak.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 #include <QtEndian>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -28,7 +38,12 @@ constexpr int kMaps = 300;
 constexpr qint64 kWadBytes = 100LL << 20;
 constexpr int kPreviewLines = 100000;
 constexpr int kPicture = 512;
+constexpr int kManyMaps = 3000;
+constexpr qint64 kTextmapBytes = 50'000'000;
+constexpr int kTextmapPoints = 700'000;
 QString bigWad;
+QString manyMapsWad;
+QString bigTextmapWad;
 
 void put16(QByteArray& out, int v) {
     char b[2];
@@ -126,6 +141,158 @@ void LumpDirectoryAlone(benchmark::State& state) {
     }
 }
 
+// Writes a WAD of these lumps, the directory at the end; a lump given as a writer writes
+// itself straight to the file, so that a large one is never held whole.
+using LumpWriter = std::function<qint64(QFile&)>;
+bool writeWad(const QString& path, const std::vector<std::pair<QByteArray, LumpWriter>>& lumps) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(QByteArray(12, '\0'));
+    QByteArray directory;
+    qint64 offset = 12;
+    for (const auto& [name, write] : lumps) {
+        const qint64 size = write ? write(f) : 0;
+        QByteArray entry(16, '\0');
+        qToLittleEndian<qint32>(qint32(offset), entry.data());
+        qToLittleEndian<qint32>(qint32(size), entry.data() + 4);
+        entry.replace(8, name.size(), name);
+        directory += entry.left(16);
+        offset += size;
+    }
+    f.write(directory);
+    QByteArray header("PWAD", 4);
+    char b[4];
+    qToLittleEndian<qint32>(qint32(lumps.size()), b);
+    header.append(b, 4);
+    qToLittleEndian<qint32>(qint32(offset), b);
+    header.append(b, 4);
+    return f.seek(0) && f.write(header) == 12;
+}
+
+LumpWriter bytesOf(const QByteArray& bytes) {
+    return [bytes](QFile& f) { return f.write(bytes); };
+}
+
+// 3,000 maps of a room each, as a megawad of many small maps holds them.
+bool writeManyMaps(const QString& path) {
+    QByteArray v, l, t, s(26, '\0');
+    const int corners = 40;
+    for (int i = 0; i < corners; ++i) {
+        put16(v, (i * 37) % 800 - 400);
+        put16(v, (i * 91) % 800 - 400);
+    }
+    for (int i = 0; i < corners; ++i)
+        for (int f : {i, (i + 1) % corners, 1, 0, 0, 0, 0xFFFF}) put16(l, f);
+    for (int f : {0, 0, 90, 1, 7}) put16(t, f);
+    std::vector<std::pair<QByteArray, LumpWriter>> lumps;
+    for (int n = 0; n < kManyMaps; ++n) {
+        lumps.push_back({"M" + QByteArray::number(n), {}});
+        lumps.push_back({"THINGS", bytesOf(t)});
+        lumps.push_back({"LINEDEFS", bytesOf(l)});
+        lumps.push_back({"SIDEDEFS", bytesOf(QByteArray(30, '\0'))});
+        lumps.push_back({"VERTEXES", bytesOf(v)});
+        lumps.push_back({"SECTORS", bytesOf(s)});
+    }
+    return writeWad(path, lumps);
+}
+
+// One UDMF map of 700,000 vertices and lines (rooms on a grid), the TEXTMAP filled up to
+// 50 MB with sides, written a block of text at a time.
+bool writeBigTextmap(const QString& path) {
+    const LumpWriter textmap = [](QFile& f) {
+        qint64 written = f.write("namespace = \"zdoom\";\n");
+        QByteArray chunk;
+        auto flush = [&] {
+            written += f.write(chunk);
+            chunk.clear();
+        };
+        for (int i = 0; i < kTextmapPoints; ++i) {
+            chunk += "vertex{x=" + QByteArray::number((i % 1000) * 32) +
+                     ".0;y=" + QByteArray::number((i / 1000) * 32) + ".0;}\n";
+            if (chunk.size() > (1 << 20)) flush();
+        }
+        for (int i = 0; i < kTextmapPoints; ++i) {
+            chunk += "linedef{v1=" + QByteArray::number(i) +
+                     ";v2=" + QByteArray::number((i + 1) % kTextmapPoints) +
+                     ";sidefront=" + QByteArray::number(i) + ";}\n";
+            if (chunk.size() > (1 << 20)) flush();
+        }
+        chunk += "thing{x=16.0;y=16.0;type=1;}\n";
+        flush();
+        while (written < kTextmapBytes) {
+            chunk += "sidedef{sector=0;texturemiddle=\"STARTAN2\";}\n";
+            if (chunk.size() > (1 << 20) || written + chunk.size() >= kTextmapBytes) flush();
+        }
+        return written;
+    };
+    return writeWad(path, {{"MAP01", {}}, {"TEXTMAP", textmap}, {"ENDMAP", {}}});
+}
+
+void MapListOf3000Maps(benchmark::State& state) {
+    size_t maps = 0;
+    for (auto _ : state) {
+        maps = listMaps({}, {manyMapsWad}).maps.size();
+        benchmark::DoNotOptimize(maps);
+    }
+    if (maps != size_t(kManyMaps)) state.SkipWithError("the list lacks maps");
+}
+
+void NeedsOf3000Maps(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(deepNeeds({manyMapsWad}));
+}
+
+BENCHMARK(MapListOf3000Maps)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(NeedsOf3000Maps)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// The peak resident memory, in KiB, of this program started again as a window of its own
+// (see windowChild): idle, or making the map list, the needs and the drawing of the file; -1
+// when it failed.
+long windowPeakKib(const char* what, const QString& path = {}) {
+    const QByteArray file = path.toLocal8Bit();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        execl("/proc/self/exe", "maps_bench", "--window-child", what, file.constData(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return usage.ru_maxrss;
+}
+
+// The child: a window shown and drawn, then, for "maps", what the launcher does when a file
+// is chosen, through its loader on the worker: the list, the needs, the first map drawn.
+int windowChild(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(640, 480);
+    window.show();
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (argc < 4 || qstrcmp(argv[2], "maps") != 0) return 0;
+    const QString path = QString::fromLocal8Bit(argv[3]);
+    MapLoader loader;
+    bool needs = false, drawn = false;
+    qsizetype lines = -1;
+    QObject::connect(&loader, &MapLoader::needsReady, [&] { needs = true; });
+    QObject::connect(&loader, &MapLoader::pictureReady,
+                     [&](const QByteArray&, const MapRead& map, const MapPicture& picture) {
+                         lines = map.error.isEmpty() ? picture.lines : -1;
+                         drawn = true;
+                     });
+    loader.requestList({}, {path});
+    loader.requestPicture(path, "MAP01", false, QSize(kPicture, kPicture));
+    QElapsedTimer limit;
+    limit.start();
+    while (!(needs && drawn) && limit.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return lines == kTextmapPoints ? 0 : 1;
+}
+
 // A map as large maps are drawn: rooms on a grid 100 units apart across some 32,000 units,
 // each line between neighbouring corners, one in a hundred across ten rooms.
 MapGeometry bigMap() {
@@ -189,12 +356,18 @@ double longestStallMs() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && qstrcmp(argv[1], "--window-child") == 0) return windowChild(argc, argv);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     auto dir = std::make_unique<QTemporaryDir>();
     if (!dir->isValid()) return 1;
     bigWad = dir->filePath("big.wad");
-    if (!writeBigWad(bigWad)) return 1;
+    manyMapsWad = dir->filePath("many.wad");
+    bigTextmapWad = dir->filePath("textmap.wad");
+    if (!writeBigWad(bigWad) || !writeManyMaps(manyMapsWad) || !writeBigTextmap(bigTextmapWad))
+        return 1;
+    const long idleKib = windowPeakKib("idle");
+    const long mapKib = windowPeakKib("maps", bigTextmapWad);
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -209,6 +382,18 @@ int main(int argc, char** argv) {
     if (preview != reporter.nanoseconds.end())
         std::printf("Drawing of a %d-line map at %dx%d: %.2f ms (goal: at most 16 ms)\n",
                     kPreviewLines, kPicture, kPicture, preview->second / 1e6);
+    const double needsRatio = reporter.ratio("NeedsOf3000Maps", "MapListOf3000Maps");
+    if (needsRatio > 0)
+        std::printf("Needs of a WAD of %d maps: %.2f times its map list (goal: at most 2)\n",
+                    kManyMaps, needsRatio);
+    if (idleKib > 0 && mapKib > 0)
+        std::printf(
+            "Peak memory of a window listing, checking and drawing a %lld MB TEXTMAP: %.1f MiB "
+            "above the idle window (%ld KiB against %ld KiB; goal: at most 256 MiB)\n",
+            kTextmapBytes / 1000000, double(mapKib - idleKib) / 1024, mapKib, idleKib);
+    else
+        std::printf("Peak memory of the %lld MB TEXTMAP: the child process failed\n",
+                    kTextmapBytes / 1000000);
     std::printf(
         "Longest event-loop stall while the list, its needs and a drawing were made: "
         "%.1f ms (goal: at most 50 ms)\n",

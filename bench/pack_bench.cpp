@@ -6,7 +6,10 @@
 //   it into an empty folder on the same disk (goal <= 1.2);
 // - a second run from that zip (the pack found in the cache) against the same run from the
 //   plain files, in turns: the run's files and line, and the game started until it has read
-//   its WADs (goal <= 1.05); and the same two runs up to the game's start alone.
+//   its WADs (goal <= 1.05); and the same two runs up to the game's start alone;
+// - the maps of a 100 MB zip of four WADs (Freedoom's 32 maps in each, with music and pictures
+//   behind them) listed and their needs checked straight from the archive, as choosing it
+//   does the first time, against `bsdtar -xOf` of its WADs to /dev/null (goal <= 2).
 // The files are made at the start in a temporary folder, and removed at the end. The last
 // lines of the output give the ratios.
 #include <benchmark/benchmark.h>
@@ -19,6 +22,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +30,8 @@
 #include "child_process.h"
 #include "launch/launch_lines.h"
 #include "launch/pack_lines.h"
+#include "maps/map_list.h"
+#include "maps/map_markers.h"
 #include "packs/pack_cache.h"
 #include "packs/pack_files.h"
 #include "pair_stats.h"
@@ -129,6 +135,67 @@ void makeFiles() {
     QDir(at("pack")).removeRecursively();
 }
 
+const QString kFreedoom2 = QStringLiteral("/usr/share/games/doom/freedoom2.wad");
+const QStringList kMapWads = {"maps/part1.wad", "maps/part2.wad", "maps/part3.wad",
+                              "maps/part4.wad"};
+
+QByteArray le32(qint64 value) {
+    const qint32 v = qint32(value);
+    return QByteArray(reinterpret_cast<const char*>(&v), 4);
+}
+
+// A WAD of 25 MB: Freedoom's 32 maps, a UMAPINFO naming them, and lumps of music and pictures
+// (bytes that do not compress) making up the rest, as a megawad holds them.
+QByteArray mapWad(const QByteArray& freedoom, quint32 seed) {
+    const WadDirectoryRead dir = readWad(freedoom);
+    QList<std::pair<QByteArray, QByteArray>> lumps;
+    QByteArray umapinfo;
+    for (const MapEntry& m : findMaps(dir.lumps)) {
+        umapinfo += "map " + m.marker + " { levelname = \"Part " + m.marker + "\" }\n";
+        const MapLumps& at = m.lumps;
+        const qsizetype last = std::max({at.things, at.linedefs, at.sidedefs, at.vertexes,
+                                         at.sectors, at.nodes, at.behavior, at.textmap});
+        for (qsizetype i = at.marker; i <= last; ++i) {
+            const Lump& l = dir.lumps[size_t(i)];
+            lumps.append({l.name, freedoom.mid(l.offset, l.size)});
+        }
+    }
+    lumps.append({"UMAPINFO", umapinfo});
+    QRandomGenerator random(seed);
+    qint64 total = 0;
+    for (const auto& l : lumps) total += l.second.size();
+    for (int i = 0; total < (25 << 20); ++i) {
+        QByteArray music(512 << 10, '\0');
+        random.fillRange(reinterpret_cast<quint32*>(music.data()), music.size() / 8);
+        lumps.append({QByteArray("D_M") + QByteArray::number(i), music});
+        total += music.size();
+    }
+    QByteArray data, directory;
+    for (const auto& [name, bytes] : lumps) {
+        directory +=
+            le32(12 + data.size()) + le32(bytes.size()) + name.leftJustified(8, '\0', true);
+        data += bytes;
+    }
+    return "PWAD" + le32(lumps.size()) + le32(12 + data.size()) + data + directory;
+}
+
+void makeMapPack() {
+    QFile source(kFreedoom2);
+    if (!source.open(QIODevice::ReadOnly))
+        fail("Freedoom's freedoom2.wad is missing (Debian package freedoom)");
+    const QByteArray freedoom = source.readAll();
+    QDir().mkpath(at("mapsrc/maps"));
+    for (int i = 0; i < kMapWads.size(); ++i) {
+        QFile f(at("mapsrc/" + kMapWads[i]));
+        if (!f.open(QIODevice::WriteOnly) || f.write(mapWad(freedoom, quint32(500 + i))) < 0)
+            fail("a map WAD could not be written");
+    }
+    if (!runTool(bsdtarPath, QStringList{"-cf", at("maps.zip"), "--format", "zip"} + kMapWads,
+                 at("mapsrc")))
+        fail("bsdtar could not make the zip of maps");
+    QDir(at("mapsrc")).removeRecursively();
+}
+
 double seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
@@ -182,6 +249,32 @@ void BsdtarExtract(benchmark::State& state) {
         state.SetIterationTime(seconds(start));
         if (c.status != 0) state.SkipWithError("bsdtar failed");
         QDir(folder).removeRecursively();
+    }
+}
+
+// Choosing the zip the first time: its maps listed and their needs checked, read from it.
+void MapsFromArchive(benchmark::State& state) {
+    const QString cache = at("cache-maps");
+    for (auto _ : state) {
+        QDir(cache + "-maps").removeRecursively();
+        const auto start = std::chrono::steady_clock::now();
+        QString error;
+        const QStringList files = packMapFiles(at("maps.zip"), cache, false, &error);
+        const MapList list = listMaps({}, files);
+        benchmark::DoNotOptimize(deepNeeds(files));
+        state.SetIterationTime(seconds(start));
+        if (list.maps.size() != 32 || files.size() != 4) state.SkipWithError("maps not listed");
+    }
+}
+
+void BsdtarWadsToNull(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        ChildProcess c = ChildProcess::start(
+            QStringList{bsdtarPath, "-xOf", at("maps.zip")} + kMapWads, work->path(), {});
+        c.reap(false);
+        state.SetIterationTime(seconds(start));
+        if (c.status != 0) state.SkipWithError("bsdtar failed");
     }
 }
 
@@ -269,6 +362,16 @@ BENCHMARK(BsdtarExtract)
     ->Iterations(3)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
+BENCHMARK(MapsFromArchive)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BsdtarWadsToNull)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(SecondRunFilesOnly)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(SecondRunAgainstPlainFiles)->Iterations(200);
 BENCHMARK(SecondRunAgainstPlainFilesToStart)->Iterations(400);
@@ -284,6 +387,7 @@ int main(int argc, char** argv) {
     std::printf("Making the files in %s\n", qPrintable(dir.path()));
     std::fflush(stdout);
     makeFiles();
+    makeMapPack();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -294,6 +398,8 @@ int main(int argc, char** argv) {
                "BsdtarList", 2.0);
     printRatio(reporter, "first run from a 100 MB zip against bsdtar -xf", "FirstRunUnpack",
                "BsdtarExtract", 1.2);
+    printRatio(reporter, "maps of a 100 MB zip against bsdtar -xOf of its WADs", "MapsFromArchive",
+               "BsdtarWadsToNull", 2.0);
     const double second =
         plainRuns[1].median() > 0 ? packRuns[1].median() / plainRuns[1].median() : 0;
     std::printf("%-58s %6.3f (goal <= 1.05: %s; medians %.2f ms / %.2f ms, %zu pairs)\n",

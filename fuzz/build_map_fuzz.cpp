@@ -1,5 +1,7 @@
 // Build .map files on arbitrary bytes: a map read has a line for each wall, each to a wall of
-// the map, and its drawing stays inside its picture.
+// the map, its walls within the map area (a seed has one far out), and its drawing stays
+// inside its picture.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -19,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(g.lines.size() == g.vertices.size());
     for (const MapLine& l : g.lines)
         FUZZ_CHECK(l.v1 < g.vertices.size() && l.v2 < g.vertices.size());
+    for (const MapPoint& v : g.vertices)
+        FUZZ_CHECK(std::abs(v.x) <= kFarthestCoordinate && std::abs(v.y) <= kFarthestCoordinate);
     const MapPicture p = drawMapPicture(g, 33, 17);
     FUZZ_CHECK(p.pixels.size() == size_t(33 * 17));
     return 0;

@@ -1,6 +1,6 @@
-// The UDMF reader on arbitrary text: a map read has only finite vertices and lines between
-// them; a fault gives a reason and no geometry; the namespace read from the start alone is
-// the one the whole read finds.
+// The UDMF reader on arbitrary text: a map read has only vertices within the map area (no NaN,
+// no infinity, none far out: the seeds hold such numbers) and lines between them; a fault gives a
+// reason and no geometry; the namespace read from the start alone is the one the whole read finds.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const MapGeometry& g = r.geometry;
-    for (const MapPoint& v : g.vertices) FUZZ_CHECK(std::isfinite(v.x) && std::isfinite(v.y));
+    for (const MapPoint& v : g.vertices)
+        FUZZ_CHECK(std::abs(v.x) <= kFarthestCoordinate && std::abs(v.y) <= kFarthestCoordinate);
+    if (g.hasStart)
+        FUZZ_CHECK(std::abs(g.start.x) <= kFarthestCoordinate &&
+                   std::abs(g.start.y) <= kFarthestCoordinate);
     for (const MapLine& l : g.lines)
         FUZZ_CHECK(l.v1 < g.vertices.size() && l.v2 < g.vertices.size());
     const QByteArray head = udmfNamespace(text);

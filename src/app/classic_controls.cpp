@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/one_line_box.h"
 #include "app/twips.h"
 
 namespace classic {
@@ -42,6 +43,7 @@ QLineEdit* textBox(QWidget* parent, const char* name, const QString& text, const
                    int l, int t, int w, int h) {
     auto* box = placeControl<QLineEdit>(parent, name, l, t, w, h, text);
     box->setAccessibleName(access);
+    keepOnOneLine(box);
     return box;
 }
 
@@ -49,6 +51,7 @@ QComboBox* combo(QWidget* parent, const char* name, const QStringList& items, co
                  int l, int t, int w, int h) {
     auto* c = placeControl<QComboBox>(parent, name, l, t, w, h);
     c->setEditable(true);
+    keepOnOneLine(c);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(items);
     c->setCurrentIndex(-1);

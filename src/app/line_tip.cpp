@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "app/wrapping_tip.h"
+
 namespace {
 constexpr const char* kPartNames[] = {"tipMapFit", "tipPortLine"};
 }  // namespace
@@ -16,5 +18,5 @@ void setLineTipPart(QWidget* line, LineTipPart part, const QString& text) {
         const QString said = line->property(name).toString();
         if (!said.isEmpty()) parts << said;
     }
-    line->setToolTip(parts.join(u'\n'));
+    line->setToolTip(wrappingTip(parts.join(u'\n')));
 }

@@ -17,7 +17,8 @@
 #include "platform/path_text.h"
 
 namespace {
-// Without a display only the hand-over of a level file can run; the window cannot.
+// Without a display only the hand-over of a level file can run; the window cannot. The status
+// says whether a game got the file: a script that runs the launcher learns of the failure.
 int runWithoutDisplay(int& argc, char** argv, const QString& arguments, const QString& missing) {
     if (arguments.isEmpty()) {
         std::fprintf(stderr, "tarvolin: can not show its window: %s\n", qPrintable(missing));
@@ -26,8 +27,7 @@ int runWithoutDisplay(int& argc, char** argv, const QString& arguments, const QS
     QCoreApplication app(argc, argv);
     app.setApplicationName("tarvolin");
     ConsoleHost host(arguments);
-    runPassThrough(host);
-    return 0;
+    return runPassThrough(host) ? 0 : 1;
 }
 }  // namespace
 
@@ -60,7 +60,10 @@ int main(int argc, char** argv) {
         host,
         [&] {
             // Handing a level file over never shows the main window, so it is not built.
-            if (!arguments.isEmpty()) return runPassThrough(host);
+            if (!arguments.isEmpty()) {
+                runPassThrough(host);
+                return;
+            }
             form = std::make_unique<frmd2fe>(host);
             host.setDialogParent(form.get());
             if (!form->Form_Load()) return;

@@ -1,6 +1,8 @@
 #include "app/start_options.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/console_output.h"
 
@@ -17,10 +19,25 @@ const StartOptionRow* findRow(const QString& argument) {
     return nullptr;
 }
 
-void print(std::FILE* to, const QString& text) {
+// Returns false, with errno set, when the text could not all be written (a full disk, a
+// closed pipe): the caller says so rather than end as if it had been read.
+bool print(std::FILE* to, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
-    std::fflush(to);
+    errno = 0;
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to) == size_t(bytes.size());
+    return std::fflush(to) == 0 && written;
+}
+
+// Prints the text to the standard output; when it can not be written, one line on the
+// standard error says so and the status is 1.
+int printOrTell(const QString& text, const char* what) {
+    if (print(stdout, text)) return 0;
+    const int error = errno;
+    print(stderr, QStringLiteral("%1: can not write the %2: %3\n")
+                      .arg(kProgram, QLatin1String(what),
+                           QString::fromLocal8Bit(std::strerror(error ? error : EIO))));
+    return 1;
 }
 }  // namespace
 
@@ -84,9 +101,12 @@ QString startOptionsHelp() {
                "%1"
                "An argument that begins with -- and names an existing file is a level.\n"
                "\n"
-               "Settings: TARVOLIN.INI and the player database tarvolin.ddb are kept beside the\n"
-               "program when its folder holds a TARVOLIN.INI or can be written, otherwise in\n"
-               "tarvolin/ in the user's configuration folder ($XDG_CONFIG_HOME, or ~/.config).\n"
+               "Settings: an installed launcher (below /usr or /opt, or in the bin/ or games/\n"
+               "folder of the prefix it was installed into) keeps TARVOLIN.INI and the player\n"
+               "database tarvolin.ddb in tarvolin/ in the user's configuration folder\n"
+               "($XDG_CONFIG_HOME, or ~/.config), whoever runs it, and writes nothing beside\n"
+               "itself. A copy unpacked into a folder of its own keeps them beside the program\n"
+               "when that folder holds a TARVOLIN.INI or can be written.\n"
                "The manual: F1 in the window, or man 6 tarvolin.\n")
         .arg(options);
 }
@@ -102,11 +122,9 @@ int runStartOption(const StartOptions& options) {
     reachStartingConsole();
     switch (options.action) {
         case StartAction::Help:
-            print(stdout, startOptionsHelp());
-            return 0;
+            return printOrTell(startOptionsHelp(), "help");
         case StartAction::Version:
-            print(stdout, versionText());
-            return 0;
+            return printOrTell(versionText(), "version");
         case StartAction::UnknownOption:
             print(stderr, unknownOptionText(options.option));
             return 2;

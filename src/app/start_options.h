@@ -12,8 +12,8 @@
 // game.
 enum class StartAction {
     Launch,         // open the window, or hand the level text over when there is one
-    Help,           // print the usage and the options, exit 0
-    Version,        // print the name and version, exit 0
+    Help,           // print the usage and the options, exit 0 (1 when it can not be written)
+    Version,        // print the name and version, exit 0 (1 when it can not be written)
     UnknownOption,  // one line naming the option, exit 2
     MissingValue,   // an option given without the values it takes: one line, exit 2
     EndOfOptions,   // "--": only in the table, never the result
@@ -53,5 +53,6 @@ QString versionText();
 QString unknownOptionText(const QString& option);
 
 // What main() does with an action other than Launch: prints its text to standard output (help,
-// version) or standard error (an unknown option) and returns the exit status.
+// version) or standard error (an unknown option) and returns the exit status. Text that can
+// not be written (a full disk, a closed pipe) gives one line on the standard error and 1.
 int runStartOption(const StartOptions& options);

@@ -39,7 +39,9 @@ QString joined(const QStringList& parts) {
 }
 }  // namespace
 
-MapFit mapFit(const MapFitInput& in, const EngineFound& found) {
+MapFit mapFit(const MapFitInput& in, const EngineFound& found) { return mapFit(in, found, {}); }
+
+MapFit mapFit(const MapFitInput& in, const EngineFound& found, const MapUses& uses) {
     MapFit fit;
     const EngineKind* engine = engineByFileName(in.programName);
     const DosGame* dos = engine ? nullptr : dosGameByFileName(in.programName);
@@ -55,7 +57,7 @@ MapFit mapFit(const MapFitInput& in, const EngineFound& found) {
                 if ((e.games & game) && !missingNeeds(needs, e.loads) && found(e.program))
                     fit.capable << QString::fromLatin1(e.program);
             lines << QStringLiteral("The chosen maps need %1, which %2 does not load.")
-                         .arg(joined(needNames(missing)), fit.engine);
+                         .arg(joined(needNames(missing, uses)), fit.engine);
             lines << (fit.capable.isEmpty()
                           ? QStringLiteral("No engine found on this computer loads them.")
                           : QStringLiteral("Found engines that can run them: %1.")

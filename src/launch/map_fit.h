@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "maps/map_needs.h"
+
 // Whether the chosen engine can run the chosen level files' maps, as plain data: the game's
 // section, the program's file name, what the maps need (MapNeed bits) and which kinds of
 // markers the level files and the game's data file hold.
@@ -30,6 +32,8 @@ using EngineFound = std::function<bool(const char* program)>;
 // the other kind than the game's data file holds. An engine the table does not know is told
 // nothing about.
 MapFit mapFit(const MapFitInput& in, const EngineFound& found);
+// The same, the needs named by what the level files were found to hold (MapList::uses).
+MapFit mapFit(const MapFitInput& in, const EngineFound& found, const MapUses& uses);
 
 // The question the run asks with the warning: go on anyway?
 QString mapFitQuestion(const MapFit& fit);

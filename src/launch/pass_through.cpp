@@ -38,26 +38,28 @@ QString readDefaultGame(Host& host, LauncherState& s) {
     return defaultGame;
 }
 
-void passThrough(Host& host, LauncherState& s, const QString& defaultGame,
+bool passThrough(Host& host, LauncherState& s, const QString& defaultGame,
                  const QString& arguments) {
+    bool started = false;
     if (defaultGame == "nogame") {
         host.MessageBox(noDefaultGameMessage(arguments, s.inifile), Buttons::Ok, "Tarvolin");
     } else {
         const QString folderError = enterGameFolder(host, s.gamedrive, s.gamedir);
         const LongTail longTail =
             isBuildEngineGame(defaultGame) ? LongTail::Refuse : LongTail::ResponseFile;
-        startGameProgram(host,
-                         {.commandLine = passThroughLine(s.gameexe, s.gamedir, arguments),
-                          .longTail = longTail,
-                          .network = {}},
-                         WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s),
-                         /*watchTheEnd=*/false);
+        started = startGameProgram(host,
+                                   {.commandLine = passThroughLine(s.gameexe, s.gamedir, arguments),
+                                    .longTail = longTail,
+                                    .network = {}},
+                                   WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s),
+                                   /*watchTheEnd=*/false);
     }
     host.EndProgram();
+    return started;
 }
 
-void runPassThrough(Host& host) {
+bool runPassThrough(Host& host) {
     LauncherState s;
     const QString defaultGame = readDefaultGame(host, s);
-    passThrough(host, s, defaultGame, host.argumentText());
+    return passThrough(host, s, defaultGame, host.argumentText());
 }

@@ -48,6 +48,8 @@ BuildMapRead readBuildMap(QByteArrayView file) {
     m.geometry.yDown = true;
     m.geometry.hasStart = true;
     m.geometry.start = {double(b.s32(4)), double(b.s32(8))};
+    const QString outside = outsideMapArea("the start", -1, m.geometry.start.x, m.geometry.start.y);
+    if (!outside.isEmpty()) return fail(version, outside);
 
     qsizetype at = kHeaderSize;
     qsizetype sectors = 0, walls = 0, sprites = 0;
@@ -64,6 +66,9 @@ BuildMapRead readBuildMap(QByteArrayView file) {
     for (qsizetype i = 0; i < walls; ++i) {
         const qsizetype w = firstWall + i * kWallSize;
         g.vertices[size_t(i)] = {double(b.s32(w)), double(b.s32(w + 4))};
+        const QString outside =
+            outsideMapArea("wall", i, g.vertices[size_t(i)].x, g.vertices[size_t(i)].y);
+        if (!outside.isEmpty()) return fail(version, outside);
         const int point2 = b.s16(w + 8);
         if (point2 < 0 || point2 >= walls)
             return fail(

@@ -29,6 +29,16 @@ struct MapGeometry {
     bool yDown = false;  // Build maps count y downwards, Doom maps upwards
 };
 
+// Where a map's points may lie, each way from the origin. The engines keep positions in 16.16
+// fixed point (a few in doubles), the Build editors within a few hundred thousand units; past
+// 2^24 a float, the UDMF editors' own number, no longer holds whole units. A point farther out,
+// or not a finite number, makes a broken map.
+constexpr double kFarthestCoordinate = 16777216.0;
+
+// Why the point is no point of a map ("vertex 3 lies at (1.7e+308, 0), outside ..."), or
+// empty when it lies within the area.
+QString outsideMapArea(const char* what, qsizetype index, double x, double y);
+
 // A map read: its geometry and what it needs of an engine (MapNeed bits), or why it could not
 // be read.
 struct MapRead {

@@ -8,6 +8,7 @@
 #include "maps/map_geometry.h"
 #include "maps/map_markers.h"
 #include "maps/map_names.h"
+#include "maps/map_needs.h"
 #include "maps/wad_directory.h"
 
 // What the launcher knows of one file a run loads, read from its directory and its small
@@ -22,8 +23,9 @@ struct FileMaps {
     NamesRead umapinfo;
     std::vector<QByteArray> mapinfoTexts;
     NamesRead emapinfo;
-    NamedStrings strings;  // DEHACKED/BEX and LANGUAGE strings
-    unsigned needs = 0;    // from the directory alone: formats, ZDoom lumps, Build version
+    NamedStrings strings;       // DEHACKED/BEX and LANGUAGE strings
+    unsigned needs = 0;         // from the directory alone: formats, ZDoom lumps, Build version
+    QByteArrayList zdoomLumps;  // the ZDoom-only lumps it holds, once each, in directory order
     QString error;
 };
 
@@ -40,6 +42,7 @@ struct MapChoice {
 struct MapList {
     std::vector<MapChoice> maps;
     unsigned needs = 0;            // MapNeed bits of the level files' maps and lumps
+    MapUses uses;                  // what the level files hold that the needs come from
     bool episodeMaps = false;      // the level files hold ExMy maps
     bool numberedMaps = false;     // the level files hold MAPxx maps
     bool dataEpisodeMaps = false;  // the game's data file holds ExMy maps
@@ -64,6 +67,19 @@ MapRead readListedMap(const QString& path, const QByteArray& marker, bool buildM
 // What the level files' maps need when their lines, things and sectors are read too (Boom and
 // MBF21 types and flags, extended nodes); adds to the list's needs.
 unsigned deepNeeds(const QStringList& levelFiles);
+
+// The most of one map lump the list, the needs and the drawing read, so that what a file's
+// maps cost in memory is bounded whatever its directory says. A TEXTMAP costs some 50 to 150
+// bytes a line with its sides and vertices: 64 MB hold several hundred thousand lines, well past
+// the largest maps made, and reading one costs about as much again for its geometry. The binary
+// lumps number vertices, sides and sectors in 16 bits (65,536 lines of 16 bytes are 1 MB):
+// 16 MB let every such map through with room for a large THINGS lump.
+constexpr qint64 kMaxTextmapLump = 64 << 20;
+constexpr qint64 kMaxBinaryMapLump = 16 << 20;
+
+// Why the map is not read for the size of one of its lumps ("its TEXTMAP of 70 MB is larger
+// than the launcher reads"), or empty when each is within its cap.
+QString oversizedMap(const MapEntry& map, const std::vector<Lump>& lumps);
 
 // "can't read this map: why"
 QString unreadableText(const QString& why);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArrayList>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +17,23 @@ enum MapNeed : unsigned {
     kNeedsBuildV8 = 64,       // a Build map of version 8 or later
 };
 
+// What level files were found to hold that their UDMF and ZDoom needs come from: the
+// namespaces of their UDMF maps (empty for a TEXTMAP without one) and the ZDoom-only lumps
+// (DECORATE, GLDEFS ...), each once.
+struct MapUses {
+    QByteArrayList udmfNamespaces;
+    QByteArrayList zdoomLumps;
+};
+
 // "Boom/MBF features", "the UDMF map format" ... for each need set, in the order of the bits.
 QStringList needNames(unsigned needs);
+
+// The same, naming what the files hold for the UDMF and ZDoom needs: "the UDMF map format
+// (namespace "doom")", "ZDoom's DECORATE lump". Without anything found it is needNames(needs).
+QStringList needNames(unsigned needs, const MapUses& uses);
+
+// A UDMF namespace only the ZDoom family reads: all but dsda-doom's own ("dsda").
+inline bool udmfNeedsZDoom(QByteArrayView ns) { return ns != "dsda"; }
 
 // The needs an engine that loads `loads` lacks.
 inline unsigned missingNeeds(unsigned needs, unsigned loads) { return needs & ~loads; }

@@ -7,6 +7,10 @@
 namespace {
 constexpr int kMargin = 4;
 
+// A point the drawing can place: both numbers finite. Readers refuse other points, but the
+// drawing is handed geometry from anywhere and must stay inside its picture whatever it gets.
+bool drawable(const MapPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
 struct Bounds {
     double left = 0, top = 0, right = 0, bottom = 0;
     bool any = false;
@@ -25,18 +29,22 @@ struct Bounds {
 };
 
 // Map units to pixels: the map's bounds fitted into the picture, its y upwards unless the
-// format counts it downwards.
+// format counts it downwards. Distances are taken as halves: the span of two finite numbers
+// (1.7e308 and -1.7e308) may be too large for a double, half of it never is.
 struct Fit {
     double scale, x0, y0;
     int w, h;
     bool flip;
-    // Clamped as doubles first: a far-off vertex must not overflow an int.
+    // NaN first (a clamp lets it through), then clamped as doubles: a far-off point must not
+    // overflow an int.
     static int pixel(double v, int limit) {
+        if (std::isnan(v)) return 0;
         return int(std::clamp(std::round(v), 0.0, double(limit - 1)));
     }
-    int px(double x) const { return pixel((x - x0) * scale + kMargin, w); }
+    static double half(double from, double to) { return to / 2 - from / 2; }
+    int px(double x) const { return pixel(half(x0, x) * scale + kMargin, w); }
     int py(double y) const {
-        const double v = (y - y0) * scale;
+        const double v = half(y0, y) * scale;
         return pixel(flip ? h - 1 - kMargin - v : v + kMargin, h);
     }
 };
@@ -82,12 +90,15 @@ MapPicture drawMapPicture(const MapGeometry& map, int width, int height) {
     Bounds b;
     const size_t count = map.vertices.size();
     for (const MapLine& l : map.lines)
-        if (l.v1 < count && l.v2 < count) {
+        if (l.v1 < count && l.v2 < count && drawable(map.vertices[l.v1]) &&
+            drawable(map.vertices[l.v2])) {
             b.take(map.vertices[l.v1]);
             b.take(map.vertices[l.v2]);
         }
     if (!b.any) return p;
-    const double spanX = std::max(b.right - b.left, 1.0), spanY = std::max(b.bottom - b.top, 1.0);
+    // Half spans, at least half a unit, and the pixels per half unit.
+    const double spanX = std::max(Fit::half(b.left, b.right), 0.5),
+                 spanY = std::max(Fit::half(b.top, b.bottom), 0.5);
     const double scale =
         std::min((p.width - 1 - 2 * kMargin) / spanX, (p.height - 1 - 2 * kMargin) / spanY);
     const Fit fit{scale, b.left, b.top, p.width, p.height, !map.yDown};
@@ -97,12 +108,13 @@ MapPicture drawMapPicture(const MapGeometry& map, int width, int height) {
             if (l.twoSided != twoSided || l.v1 >= count || l.v2 >= count) continue;
             const MapPoint& a = map.vertices[l.v1];
             const MapPoint& c = map.vertices[l.v2];
+            if (!drawable(a) || !drawable(c)) continue;
             line(p, fit.px(a.x), fit.py(a.y), fit.px(c.x), fit.py(c.y),
                  twoSided ? kPreviewTwoSided : kPreviewOneSided);
             ++p.lines;
             if (twoSided) ++p.twoSided;
         }
-    if (map.hasStart) cross(p, fit.px(map.start.x), fit.py(map.start.y));
+    if (map.hasStart && drawable(map.start)) cross(p, fit.px(map.start.x), fit.py(map.start.y));
     return p;
 }
 

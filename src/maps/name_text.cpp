@@ -70,10 +70,30 @@ qsizetype behindOwnMarker(QStringView name) {
 }
 }  // namespace
 
+QString visibleText(QStringView text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20)
+            out += QChar(char16_t(0x2400 + u));  // the control's own picture: ␛, ␇, ␊ ...
+        else if (u == 0x7F)
+            out += QChar(char16_t(0x2421));  // ␡
+        else if (u == 0x85 || u == 0x2028 || u == 0x2029)
+            out += QChar(char16_t(0x2424));  // ␤ for the other line breaks
+        else if ((u >= 0x80 && u <= 0x9F) || u == 0x061C || u == 0x200E || u == 0x200F ||
+                 (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
+            continue;  // C1 controls and the direction marks, embeddings, overrides, isolates
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString mapLineText(QByteArrayView marker, const QString& name) {
     const QStringView trimmed = QStringView(name).trimmed();
-    const QStringView rest = trimmed.sliced(behindOwnMarker(trimmed)).trimmed();
-    QString line = QString::fromLatin1(marker);
+    const QString rest = visibleText(trimmed.sliced(behindOwnMarker(trimmed))).trimmed();
+    QString line = visibleText(QString::fromLatin1(marker));
     if (!rest.isEmpty()) {
         line.reserve(line.size() + 2 + rest.size());
         line += QLatin1String(": ");

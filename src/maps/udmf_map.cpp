@@ -1,5 +1,5 @@
 // UDMF: a TEXTMAP lump of blocks ("vertex { x = 0.0; y = 64.0; }") and global assignments.
-#include <QHash>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -68,23 +68,56 @@ class Lexer {
     QString problem_;
 };
 
+// A number of the text: decimal (with a fraction or an exponent) or hexadecimal; nothing for
+// anything else, or for a number too large for a double.
 std::optional<double> number(QByteArrayView text) {
-    bool ok = false;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const bool minus = first != last && *first == '-';
+    if (first != last && (*first == '+' || *first == '-')) ++first;
     double value = 0;
-    const QByteArray t = text.toByteArray();
-    if (t.startsWith("0x") || t.startsWith("0X") || t.startsWith("-0x") || t.startsWith("+0x"))
-        value = double(t.toLongLong(&ok, 16));
-    else
-        value = t.toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    return value;
+    std::from_chars_result r{};
+    if (last - first > 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X')) {
+        unsigned long long whole = 0;
+        r = std::from_chars(first + 2, last, whole, 16);
+        value = double(whole);
+    } else {
+        if (first != last && (*first == '-' || *first == '+')) return std::nullopt;
+        r = std::from_chars(first, last, value);
+    }
+    if (r.ec != std::errc() || r.ptr != last || !std::isfinite(value)) return std::nullopt;
+    return minus ? -value : value;
 }
 
-// The fields of one block that the drawing and the needs look at.
+// The fields of one block that the drawing and the needs look at; the rest are checked
+// and dropped, so a block costs the same whatever it holds.
 struct Block {
-    QByteArray kind;
-    QHash<QByteArray, double> numbers;
-    QHash<QByteArray, QByteArray> words;  // strings and true/false
+    enum Kind { Other, Vertex, Linedef, Thing, Sector } kind = Other;
+    std::optional<double> x, y, v1, v2, sideback, type;
+    bool twoSided = false;
+
+    static Kind kindOf(QByteArrayView name) {
+        if (name == "vertex") return Vertex;
+        if (name == "linedef") return Linedef;
+        if (name == "thing") return Thing;
+        if (name == "sector") return Sector;
+        return Other;
+    }
+    std::optional<double>* numberField(QByteArrayView key) {
+        if (key == "x") return &x;
+        if (key == "y") return &y;
+        if (key == "v1") return &v1;
+        if (key == "v2") return &v2;
+        if (key == "sideback") return &sideback;
+        if (key == "type") return &type;
+        return nullptr;
+    }
+};
+
+// A linedef as read, its vertices checked once all of them are known.
+struct PendingLine {
+    double v1 = -1, v2 = -1;
+    bool twoSided = false;
 };
 
 class Parser {
@@ -120,8 +153,9 @@ class Parser {
             out_.error = QStringLiteral("line %1: %2").arg(lex_.line()).arg(why);
     }
 
-    // Reads "= value ;" behind a name; false on a fault.
-    bool value(const QByteArray& key, Block* into) {
+    // Reads "= value ;" behind a name, keeping it in the block when it is a field the block
+    // keeps; false on a fault.
+    bool value(QByteArrayView key, Block* into, QByteArray* word = nullptr) {
         const Token t = lex_.next();
         const QByteArrayView text = lex_.text();
         if (t == Token::Number) {
@@ -130,11 +164,16 @@ class Parser {
                 fail(QStringLiteral("%1 is not a number").arg(QString::fromLatin1(text)));
                 return false;
             }
-            into->numbers.insert(key, *n);
-        } else if (t == Token::String) {
-            into->words.insert(key, text.sliced(1, text.size() - 2).toByteArray());
-        } else if (t == Token::Name) {
-            into->words.insert(key, text.toByteArray().toLower());
+            if (std::optional<double>* field = into->numberField(key)) *field = n;
+        } else if (t == Token::String || t == Token::Name) {
+            const QByteArrayView inside =
+                t == Token::String ? text.sliced(1, text.size() - 2) : text;
+            if (word)
+                *word = t == Token::String ? inside.toByteArray() : inside.toByteArray().toLower();
+            if (key == "twosided")
+                into->twoSided = t == Token::String
+                                     ? inside == "true"
+                                     : inside.compare("true", Qt::CaseInsensitive) == 0;
         } else {
             fail(t == Token::Bad ? lex_.problem() : QStringLiteral("a value was expected"));
             return false;
@@ -148,17 +187,19 @@ class Parser {
 
     void global(const QByteArray& key) {
         Block b;
-        if (!value(key, &b)) return;
+        QByteArray word;
+        if (!value(key, &b, &word)) return;
         // The first namespace holds, as the engines read it.
         if (key == "namespace" && !sawNamespace_) {
             sawNamespace_ = true;
-            out_.udmfNamespace = b.words.value(key).toLower();
+            out_.udmfNamespace = word.toLower();
             out_.needs |= kNeedsUdmf | udmfNeeds(out_.udmfNamespace);
         }
     }
 
     void block(const QByteArray& kind) {
-        Block b{kind, {}, {}};
+        Block b;
+        b.kind = Block::kindOf(kind);
         for (;;) {
             const Token t = lex_.next();
             if (t == Token::Symbol && lex_.text() == "}") break;
@@ -178,23 +219,40 @@ class Parser {
         take(b);
     }
 
+    // A point of the map, or the reason it is none.
+    bool inside(const char* what, qsizetype index, double x, double y) {
+        const QString why = outsideMapArea(what, index, x, y);
+        if (why.isEmpty()) return true;
+        fail(why);
+        return false;
+    }
+
     void take(const Block& b) {
         MapGeometry& g = out_.geometry;
-        if (b.kind == "vertex") {
-            if (!b.numbers.contains("x") || !b.numbers.contains("y"))
-                return fail(QStringLiteral("vertex %1 has no x or y").arg(g.vertices.size()));
-            g.vertices.push_back({b.numbers.value("x"), b.numbers.value("y")});
-        } else if (b.kind == "linedef") {
-            lines_.push_back(b.numbers);
-            lines_.back().insert("twosided", b.words.value("twosided") == "true" ? 1 : 0);
-        } else if (b.kind == "thing") {
-            ++g.things;
-            if (!g.hasStart && b.numbers.value("type", 0) == 1) {
-                g.hasStart = true;
-                g.start = {b.numbers.value("x"), b.numbers.value("y")};
-            }
-        } else if (b.kind == "sector") {
-            ++g.sectors;
+        switch (b.kind) {
+            case Block::Vertex:
+                if (!b.x || !b.y)
+                    return fail(QStringLiteral("vertex %1 has no x or y").arg(g.vertices.size()));
+                if (!inside("vertex", qsizetype(g.vertices.size()), *b.x, *b.y)) return;
+                g.vertices.push_back({*b.x, *b.y});
+                break;
+            case Block::Linedef:
+                lines_.push_back({b.v1.value_or(-1), b.v2.value_or(-1),
+                                  b.sideback.value_or(-1) >= 0 || b.twoSided});
+                break;
+            case Block::Thing:
+                if (!inside("thing", g.things, b.x.value_or(0), b.y.value_or(0))) return;
+                ++g.things;
+                if (!g.hasStart && b.type.value_or(0) == 1) {
+                    g.hasStart = true;
+                    g.start = {b.x.value_or(0), b.y.value_or(0)};
+                }
+                break;
+            case Block::Sector:
+                ++g.sectors;
+                break;
+            case Block::Other:
+                break;
         }
     }
 
@@ -206,8 +264,8 @@ class Parser {
         const double count = double(g.vertices.size());
         g.lines.reserve(lines_.size());
         for (size_t i = 0; i < lines_.size(); ++i) {
-            const auto& l = lines_[i];
-            const double v1 = l.value("v1", -1), v2 = l.value("v2", -1);
+            const PendingLine& l = lines_[i];
+            const double v1 = l.v1, v2 = l.v2;
             for (double v : {v1, v2})
                 if (v < 0 || v >= count || v != std::floor(v)) {
                     out_.error = QStringLiteral("line %1 uses vertex %2 of %3")
@@ -217,8 +275,7 @@ class Parser {
                     g = {};
                     return;
                 }
-            const bool twoSided = l.value("sideback", -1) >= 0 || l.value("twosided") != 0;
-            g.lines.push_back({uint32_t(v1), uint32_t(v2), twoSided});
+            g.lines.push_back({uint32_t(v1), uint32_t(v2), l.twoSided});
         }
     }
 
@@ -234,7 +291,7 @@ class Parser {
     bool headOnly_;
     bool sawNamespace_ = false;
     MapRead out_;
-    std::vector<QHash<QByteArray, double>> lines_;
+    std::vector<PendingLine> lines_;
 };
 }  // namespace
 
@@ -252,5 +309,5 @@ QByteArray udmfNamespace(QByteArrayView textmapStart) {
 }
 
 unsigned udmfNeeds(QByteArrayView ns) {
-    return ns == "dsda" ? kNeedsUdmf : kNeedsUdmf | kNeedsZDoom;
+    return udmfNeedsZDoom(ns) ? kNeedsUdmf | kNeedsZDoom : kNeedsUdmf;
 }

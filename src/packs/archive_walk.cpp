@@ -1,6 +1,8 @@
 #include "packs/archive_walk.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QSet>
 #include <algorithm>
 
 #include "packs/archive_library.h"
@@ -22,6 +24,10 @@ const QString kLibraryAdvice =
     QStringLiteral("Install libarchive (the Debian package libarchive13) and try again.");
 const QString kDamagedAdvice =
     QStringLiteral("Download it again: an archive that breaks off was not downloaded completely.");
+const QString kMadeWrongAdvice = QStringLiteral(
+    "This is a fault of how the pack was made, not of this computer's disk: unpack by hand "
+    "what you need with an archive program and choose the unpacked files, or ask the pack's "
+    "maker for a mended one.");
 
 // One archive being read; freed however the walk ends.
 class Reading {
@@ -96,14 +102,21 @@ QByteArray rawNameOf(const ArchiveLibrary& lib, archive_entry* entry) {
 struct CheckedEntry {
     MemberPath path;
     bool folder = false;
-    qint64 size = 0;  // as the directory says; 0 when it does not say
-    QString why;      // not empty: the member refuses the archive
+    bool ownFolder = false;  // "./": nothing to unpack
+    qint64 size = 0;         // as the directory says; 0 when it does not say
+    QString why;             // not empty: the member refuses the archive
     QString advice;
 };
 
 CheckedEntry checkEntry(const ArchiveLibrary& lib, archive_entry* entry) {
     CheckedEntry c;
     const QByteArray raw = rawNameOf(lib, entry);
+    const auto type = lib.entry_filetype(entry);
+    c.folder = type == AE_IFDIR;
+    if (c.folder && namesOwnFolder(raw)) {
+        c.ownFolder = true;
+        return c;
+    }
     c.path = memberPath(raw);
     const QString shown = shownPath(pathText(raw));
     c.advice = kHostileAdvice;
@@ -111,8 +124,13 @@ CheckedEntry checkEntry(const ArchiveLibrary& lib, archive_entry* entry) {
         c.why = QStringLiteral("%1 (\"%2\")").arg(c.path.refusal, shown);
         return c;
     }
-    const auto type = lib.entry_filetype(entry);
-    c.folder = type == AE_IFDIR;
+    if (longestPart(c.path.path) > kLongestPart) {
+        c.why = QStringLiteral("a member's name is longer than the %1 bytes a disk holds (\"%2\")")
+                    .arg(kLongestPart)
+                    .arg(shown);
+        c.advice = kMadeWrongAdvice;
+        return c;
+    }
     // A hard link comes without a file type of its own in some formats.
     if (type == AE_IFLNK || lib.entry_hardlink(entry))
         c.why = QStringLiteral("it holds a link (\"%1\")").arg(shown);
@@ -139,10 +157,57 @@ QString totalRefusal(qint64 total, qint64 archiveSize) {
     return {};
 }
 
+// Of two members with one path the later is the one unpacked, as the usual unzip programs do:
+// the earlier leaves the listing.
+void dropOverwritten(ArchiveDirectory& dir) {
+    QSet<QByteArray> later;
+    for (qsizetype i = dir.paths.size() - 1; i >= 0; --i) {
+        if (!later.contains(dir.paths[i])) {
+            later.insert(dir.paths[i]);
+            continue;
+        }
+        dir.unpackedSize -= dir.listing.members[i].size;
+        dir.paths.removeAt(i);
+        dir.listing.members.removeAt(i);
+    }
+}
+
+// A file and a folder of one path (a file "maps" beside "maps/e1.wad" or a folder entry
+// "maps/") can not both be unpacked; the message names it.
+QString namingFault(const ArchiveDirectory& dir, const QList<QByteArray>& folderEntries) {
+    QSet<QByteArray> folders(folderEntries.begin(), folderEntries.end());
+    for (const QByteArray& path : dir.paths)
+        for (qsizetype slash = path.indexOf('/'); slash > 0; slash = path.indexOf('/', slash + 1))
+            folders.insert(path.first(slash));
+    for (const QByteArray& path : dir.paths)
+        if (folders.contains(path))
+            return QStringLiteral("it holds both a file and a folder named \"%1\"")
+                .arg(shownPath(pathText(path)));
+    return {};
+}
+
+// An archive without a file a run uses: a download that broke off (the 8 bytes of a RAR's
+// signature read as an empty archive), or no level pack at all. A .pk3 is its engine's whole
+// mod, lumps as files of any name.
+QString unusableRefusal(const PackListing& listing, const QString& name) {
+    const bool usable =
+        packFormatOf(name) == PackFormat::Pk3
+            ? !listing.members.isEmpty()
+            : std::any_of(listing.members.begin(), listing.members.end(), [](const PackMember& m) {
+                  return m.kind != PackKind::Text && m.kind != PackKind::Other;
+              });
+    if (usable) return {};
+    return packRefusal(name,
+                       QStringLiteral("it holds no WAD, patch, Build map, CON or GRP file; it "
+                                      "may be damaged or incomplete"),
+                       kDamagedAdvice);
+}
+
 ArchiveDirectory walkDirectory(Reading& reading, const ArchiveLibrary& lib, qint64 archiveSize,
                                const QString& name) {
     ArchiveDirectory dir;
     dir.listing.archive = name;
+    QList<QByteArray> folders;  // the folders the archive names as entries of their own
     QCryptographicHash hash(QCryptographicHash::Sha1);
     archive_entry* entry = nullptr;
     for (;;) {
@@ -157,6 +222,7 @@ ArchiveDirectory walkDirectory(Reading& reading, const ArchiveLibrary& lib, qint
             dir.listing.error = packRefusal(name, c.why, c.advice);
             return dir;
         }
+        if (c.folder && !c.ownFolder) folders << c.path.path;
         if (!c.folder) {
             dir.unpackedSize += c.size;
             if (const QString why = totalRefusal(dir.unpackedSize, archiveSize); !why.isEmpty()) {
@@ -174,6 +240,9 @@ ArchiveDirectory walkDirectory(Reading& reading, const ArchiveLibrary& lib, qint
         }
     }
     dir.hash = hash.result();
+    dropOverwritten(dir);
+    if (const QString why = namingFault(dir, folders); !why.isEmpty())
+        dir.listing.error = packRefusal(name, why, kMadeWrongAdvice);
     return dir;
 }
 
@@ -209,6 +278,8 @@ ArchiveDirectory readDirectory(const QString& archivePath) {
     if (!reading.openFile(archivePath, &reason))
         return refusedDirectory(archivePath, readFailure(archivePath, reason));
     ArchiveDirectory walked = walkDirectory(reading, *lib, size, archivePath);
+    if (walked.listing.error.isEmpty())
+        walked.listing.error = unusableRefusal(walked.listing, archivePath);
     if (!walked.listing.error.isEmpty()) walked.listing.members.clear();
     return walked;
 }
@@ -222,6 +293,8 @@ ArchiveDirectory readDirectory(QByteArrayView bytes, const QString& archiveName)
     if (!reading.openMemory(bytes, &reason))
         return refusedDirectory(archiveName, readFailure(archiveName, reason));
     ArchiveDirectory walked = walkDirectory(reading, *lib, bytes.size(), archiveName);
+    if (walked.listing.error.isEmpty())
+        walked.listing.error = unusableRefusal(walked.listing, archiveName);
     if (!walked.listing.error.isEmpty()) walked.listing.members.clear();
     return walked;
 }
@@ -239,6 +312,7 @@ struct Unpacking {
     QString reason;          // the disk's failure (full, no room, no permission)
     QString refusal;         // or the archive's: damaged, or beyond the bounds
     const QString& archive;  // for the messages
+    QSet<QByteArray> written;
 
     bool refuse(const QString& why, const QString& advice) {
         refusal = packRefusal(archive, why, advice);
@@ -256,6 +330,13 @@ struct Unpacking {
     }
 
     bool member(const CheckedEntry& c, QList<PackMember>* members) {
+        const QString text = pathText(c.path.path);
+        // A second member of the path: it replaces the first.
+        if (written.contains(c.path.path)) {
+            QFile::remove(memberFilePath(folder, c.path.path));
+            members->removeIf([&](const PackMember& m) { return m.path == text; });
+        }
+        written.insert(c.path.path);
         MemberFile file;
         if (!file.create(folder, c.path.path, &reason)) return false;
         QByteArray head;
@@ -288,7 +369,6 @@ struct Unpacking {
             written = end;
         }
         if (!file.close(&reason)) return false;
-        const QString text = pathText(c.path.path);
         *members << PackMember{text, written, kindByContent(text, head)};
         return true;
     }
@@ -316,7 +396,7 @@ bool unpackArchive(const QString& archivePath, const QString& folder, QList<Pack
         *refusal = readFailure(archivePath, why);
         return false;
     }
-    Unpacking unpacking{*lib, reading, folder, size, 0, {}, {}, archivePath};
+    Unpacking unpacking{*lib, reading, folder, size, 0, {}, {}, archivePath, {}};
     archive_entry* entry = nullptr;
     for (;;) {
         const int r = lib->next_header(reading.get(), &entry);
@@ -338,43 +418,75 @@ bool unpackArchive(const QString& archivePath, const QString& folder, QList<Pack
     }
 }
 
-bool readMember(const QString& archivePath, const QString& memberPath, qint64 limit,
-                QByteArray* bytes, bool* cut, QString* reason) {
-    const ArchiveLibrary* lib = archiveLibrary(reason);
-    if (!lib) return false;
-    Reading reading(*lib);
-    if (!reading.openFile(archivePath, reason)) return false;
+namespace {
+
+bool streamOpened(Reading& reading, const ArchiveLibrary& lib, const MemberStream& stream,
+                  QString* reason) {
     archive_entry* entry = nullptr;
+    int index = 0;
     for (;;) {
-        const int r = lib->next_header(reading.get(), &entry);
-        if (r == ARCHIVE_EOF) break;
+        const int r = lib.next_header(reading.get(), &entry);
+        if (r == ARCHIVE_EOF) return true;
         if (r < ARCHIVE_WARN) {
             *reason = reading.error();
             return false;
         }
-        const CheckedEntry c = checkEntry(*lib, entry);
-        if (!c.why.isEmpty() || c.folder || pathText(c.path.path) != memberPath) continue;
-        bytes->clear();
-        *cut = false;
+        const CheckedEntry c = checkEntry(lib, entry);
+        if (!c.why.isEmpty() || c.folder) continue;
+        if (!stream.want(index++, c.path.path, c.size)) continue;
         for (;;) {
             const void* block = nullptr;
             size_t size = 0;
             la_int64_t offset = 0;
-            const int d = lib->data_block(reading.get(), &block, &size, &offset);
-            if (d == ARCHIVE_EOF) return true;
+            const int d = lib.data_block(reading.get(), &block, &size, &offset);
+            if (d == ARCHIVE_EOF) break;
             if (d != ARCHIVE_OK) {
                 *reason = reading.error();
                 return false;
             }
-            const qint64 room = limit - bytes->size();
-            bytes->append(static_cast<const char*>(block),
-                          qsizetype(std::min<qint64>(room, qint64(size))));
-            if (qint64(size) > room) {
-                *cut = true;
-                return true;
-            }
+            if (!stream.take(offset,
+                             QByteArrayView(static_cast<const char*>(block), qsizetype(size))))
+                break;
         }
     }
-    *reason = QStringLiteral("it is no longer in the archive");
-    return false;
+}
+
+}  // namespace
+
+bool streamArchive(const QString& archivePath, const MemberStream& stream, QString* reason) {
+    const ArchiveLibrary* lib = archiveLibrary(reason);
+    if (!lib) return false;
+    Reading reading(*lib);
+    return reading.openFile(archivePath, reason) && streamOpened(reading, *lib, stream, reason);
+}
+
+bool streamArchive(QByteArrayView bytes, const MemberStream& stream, QString* reason) {
+    const ArchiveLibrary* lib = archiveLibrary(reason);
+    if (!lib) return false;
+    Reading reading(*lib);
+    return reading.openMemory(bytes, reason) && streamOpened(reading, *lib, stream, reason);
+}
+
+bool readMember(const QString& archivePath, const QString& memberPath, qint64 limit,
+                QByteArray* bytes, bool* cut, QString* reason) {
+    bool found = false;
+    bytes->clear();
+    *cut = false;
+    const MemberStream stream{[&](int, const QByteArray& path, qint64) {
+                                  // Of two members of the path, the later (as unpacked).
+                                  if (pathText(path) != memberPath) return false;
+                                  found = true;
+                                  bytes->clear();
+                                  *cut = false;
+                                  return true;
+                              },
+                              [&](qint64, QByteArrayView data) {
+                                  const qint64 room = limit - bytes->size();
+                                  bytes->append(data.first(std::min(room, qint64(data.size()))));
+                                  *cut = qint64(data.size()) > room;
+                                  return !*cut;
+                              }};
+    if (!streamArchive(archivePath, stream, reason)) return false;
+    if (!found) *reason = QStringLiteral("it is no longer in the archive");
+    return found;
 }

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "packs/pack_files.h"
 
@@ -43,3 +44,16 @@ bool readMember(const QString& archivePath, const QString& memberPath, qint64 li
 
 // The message for an archive that can not be used: its name, why, what to do.
 QString packRefusal(const QString& archive, const QString& why, const QString& whatToDo);
+
+// The archive's files streamed in its own order, for readers that take what they need as it
+// passes and write nothing. want(index, path, size) is asked for each file (index counts the
+// files, path as the pack's folder would hold it) and says whether its data is wanted; the
+// wanted data comes through take(offset, data) in blocks, offset rising (a sparse member's holes
+// are gaps); take returns false to leave the rest of the member unread. False with *reason when
+// the archive could not be read to its end.
+struct MemberStream {
+    std::function<bool(int index, const QByteArray& path, qint64 size)> want;
+    std::function<bool(qint64 offset, QByteArrayView data)> take;
+};
+bool streamArchive(const QString& archivePath, const MemberStream& stream, QString* reason);
+bool streamArchive(QByteArrayView bytes, const MemberStream& stream, QString* reason);

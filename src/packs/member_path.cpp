@@ -1,6 +1,7 @@
 #include "packs/member_path.h"
 
 #include <QList>
+#include <algorithm>
 
 namespace {
 bool isSeparator(char c) { return c == '/' || c == '\\'; }
@@ -40,4 +41,16 @@ MemberPath memberPath(QByteArrayView rawName) {
     // "./C:x" is "C:x" once the "." is gone.
     if (startsWithDrive(out.path)) return {{}, QStringLiteral("a member names a drive")};
     return out;
+}
+
+bool namesOwnFolder(QByteArrayView rawName) {
+    const QList<QByteArrayView> parts = partsOf(rawName);
+    return !rawName.isEmpty() && !isSeparator(rawName[0]) &&
+           std::all_of(parts.begin(), parts.end(), [](QByteArrayView p) { return p == "."; });
+}
+
+qsizetype longestPart(QByteArrayView path) {
+    qsizetype longest = 0;
+    for (QByteArrayView part : partsOf(path)) longest = std::max(longest, part.size());
+    return longest;
 }

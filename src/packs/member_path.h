@@ -15,3 +15,12 @@ struct MemberPath {
 // since an archive made on Windows separates with '\'), an absolute path, a drive letter. "a//b"
 // and "./a" are the same member as "a/b" and "a".
 MemberPath memberPath(QByteArrayView rawName);
+
+// "." or "./" (".\" too): the archive's own folder, which bsdtar and the tar of other
+// systems write as the first entry. Nothing to unpack, and nothing to refuse.
+bool namesOwnFolder(QByteArrayView rawName);
+
+// The longest name of one part of a path the disks hold (255 bytes): a longer one is a fault
+// of the pack's making, not of the disk.
+inline constexpr qsizetype kLongestPart = 255;
+qsizetype longestPart(QByteArrayView path);

@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QLockFile>
@@ -12,8 +13,11 @@
 #include <cstring>
 #include <mutex>
 
+#include "packs/archive_check.h"
 #include "packs/archive_walk.h"
 #include "packs/pack_disk.h"
+#include "packs/pack_kind.h"
+#include "packs/pack_maps.h"
 #include "platform/path_text.h"
 #include "platform/whole_file.h"
 
@@ -25,7 +29,16 @@ constexpr char kKindLetters[] = "WPMCGTO";  // in the order of PackKind
 struct Identity {
     qint64 size = 0;
     qint64 modified = 0;
+    QByteArray check;  // archiveCheck: what a swap of the same size and time changes
+    bool operator==(const Identity&) const = default;
 };
+
+// False when the archive is no file.
+bool identify(const QString& archivePath, Identity* id) {
+    if (!fileIdentity(archivePath, &id->size, &id->modified)) return false;
+    id->check = archiveCheck(archivePath);
+    return true;
+}
 
 QString hexKey(const QByteArray& data) {
     return QString::fromLatin1(
@@ -34,7 +47,7 @@ QString hexKey(const QByteArray& data) {
 
 QString packKey(const Identity& id, const QByteArray& directoryHash) {
     return hexKey(QByteArray::number(id.size) + ' ' + QByteArray::number(id.modified) + ' ' +
-                  directoryHash);
+                  id.check + ' ' + directoryHash);
 }
 
 QString indexPath(const QString& root, const QString& archivePath) {
@@ -84,10 +97,10 @@ QString indexedKey(const QString& root, const QString& archivePath, const Identi
     QFile file(indexPath(root, archivePath));
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QList<QByteArray> fields = file.readAll().trimmed().split(' ');
-    if (fields.size() != 3 || fields[0].toLongLong() != id.size ||
-        fields[1].toLongLong() != id.modified)
+    if (fields.size() != 4 || fields[0].toLongLong() != id.size ||
+        fields[1].toLongLong() != id.modified || fields[2] != id.check)
         return {};
-    return QString::fromLatin1(fields[2]);
+    return QString::fromLatin1(fields[3]);
 }
 
 void writeIndex(const QString& root, const QString& archivePath, const Identity& id,
@@ -97,7 +110,7 @@ void writeIndex(const QString& root, const QString& archivePath, const Identity&
     // Only a shortcut: a run without it lists the archive again.
     replaceWholeFile(indexPath(root, archivePath),
                      QByteArray::number(id.size) + ' ' + QByteArray::number(id.modified) + ' ' +
-                         key.toLatin1() + '\n',
+                         id.check + ' ' + key.toLatin1() + '\n',
                      &reason);
 }
 
@@ -128,8 +141,7 @@ ArchiveDirectory rememberedDirectory(const QString& archivePath, const Identity&
     {
         const std::lock_guard<std::mutex> hold(guard);
         auto it = seen.constFind(archivePath);
-        if (it != seen.constEnd() && it->id.size == id.size && it->id.modified == id.modified)
-            return it->dir;
+        if (it != seen.constEnd() && it->id == id) return it->dir;
     }
     ArchiveDirectory dir = readDirectory(archivePath);
     const std::lock_guard<std::mutex> hold(guard);
@@ -184,7 +196,7 @@ CachedPack unpackLocked(const QString& archivePath, const QString& root, const Q
 
 CachedPack plannedPack(const QString& archivePath, const QString& root) {
     Identity id;
-    if (!fileIdentity(archivePath, &id.size, &id.modified)) return failed(goneText(archivePath));
+    if (!identify(archivePath, &id)) return failed(goneText(archivePath));
     if (const QString key = indexedKey(root, archivePath, id); !key.isEmpty()) {
         CachedPack pack = fromCache(root, key);
         if (pack.unpacked) return pack;
@@ -198,7 +210,7 @@ CachedPack plannedPack(const QString& archivePath, const QString& root) {
 
 PackListing listedPack(const QString& archivePath) {
     Identity id;
-    if (!fileIdentity(archivePath, &id.size, &id.modified)) {
+    if (!identify(archivePath, &id)) {
         PackListing gone;
         gone.archive = archivePath;
         gone.error = goneText(archivePath);
@@ -209,7 +221,7 @@ PackListing listedPack(const QString& archivePath) {
 
 CachedPack unpackedPack(const QString& archivePath, const QString& root) {
     Identity id;
-    if (!fileIdentity(archivePath, &id.size, &id.modified)) return failed(goneText(archivePath));
+    if (!identify(archivePath, &id)) return failed(goneText(archivePath));
     if (const QString key = indexedKey(root, archivePath, id); !key.isEmpty()) {
         CachedPack pack = fromCache(root, key);
         if (pack.unpacked) return pack;
@@ -232,6 +244,95 @@ CachedPack unpackedPack(const QString& archivePath, const QString& root) {
     }
     writeIndex(root, archivePath, id, key);
     return pack;
+}
+
+namespace {
+
+const QByteArray kStandInsHead = "tarvolin-maps 1";
+constexpr qint64 kStandInsBytes = qint64(512) << 20;
+
+// Beside the packs, not among them: choosing an archive puts nothing in the pack cache.
+QString standInsRoot(const QString& root) { return root + QStringLiteral("-maps"); }
+
+// The stand-ins' list: one line for each, its kind's letter and its path below the folder.
+QStringList readStandIns(const QString& folder, bool buildMaps) {
+    QFile file(folder + QStringLiteral("/list"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList out;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines[i].split(' ');
+        if (fields.size() == 2 && fields[0] == (buildMaps ? "M" : "W"))
+            out << QDir::toNativeSeparators(memberFilePath(folder, QByteArray::fromHex(fields[1])));
+    }
+    return out;
+}
+
+bool writeStandIns(const QString& part, const ArchiveMaps& maps, QString* reason) {
+    QByteArray list = kStandInsHead + '\n';
+    for (qsizetype i = 0; i < maps.members.size(); ++i) {
+        const MemberMaps& m = maps.members[i];
+        const QByteArray name = m.path.mid(m.path.lastIndexOf('/') + 1);
+        const QByteArray relative = QByteArray::number(i) + '/' + name;
+        MemberFile file;
+        if (!file.create(part, relative, reason) ||
+            !file.write(m.standIn.constData(), m.standIn.size(), reason) || !file.close(reason))
+            return false;
+        list +=
+            (kindByName(pathText(name)) == PackKind::Map ? "M " : "W ") + relative.toHex() + '\n';
+    }
+    return replaceWholeFile(part + QStringLiteral("/list"), list, reason);
+}
+
+QStringList standIns(const QString& archivePath, const QString& root, const Identity& id,
+                     bool buildMaps, QString* error) {
+    QByteArray pathKey;
+    if (!pathBytes(archivePath, &pathKey)) pathKey = archivePath.toUtf8();
+    const QString folder = standInsRoot(root) + u'/' +
+                           hexKey(pathKey + '\0' + QByteArray::number(id.size) + ' ' +
+                                  QByteArray::number(id.modified) + ' ' + id.check);
+    if (QFile::exists(folder + QStringLiteral("/list"))) return readStandIns(folder, buildMaps);
+    const ArchiveMaps maps = readArchiveMaps(archivePath);
+    if (!maps.error.isEmpty()) {
+        *error = maps.error;
+        return {};
+    }
+    const QString part = folder + QStringLiteral(".part-") + uniqueSuffix();
+    QString reason;
+    // Only a shortcut for the next choice of the archive: when it can not be kept, the list
+    // reads nothing of the archive now (and the next choice reads it again).
+    if (!QDir().mkpath(part) || !writeStandIns(part, maps, &reason) ||
+        (!QDir().rename(part, folder) && !QFile::exists(folder + QStringLiteral("/list")))) {
+        removeTree(part);
+        return {};
+    }
+    removeTree(part);  // when another launcher put the folder in place first
+    trimStandIns(root, kStandInsBytes, CacheBounds{}.maxAgeSeconds, folder);
+    return readStandIns(folder, buildMaps);
+}
+
+}  // namespace
+
+QStringList packMapFiles(const QString& archivePath, const QString& cacheRoot, bool buildMaps,
+                         QString* error) {
+    const CachedPack pack = plannedPack(archivePath, cacheRoot);
+    if (!pack.error.isEmpty()) {
+        *error = pack.error;
+        return {};
+    }
+    if (pack.unpacked) {
+        QStringList out;
+        for (const PackMember& m : pack.members)
+            if (m.kind == (buildMaps ? PackKind::Map : PackKind::Wad))
+                out << QDir::toNativeSeparators(pack.files + u'/' + m.path);
+        return out;
+    }
+    Identity id;
+    if (!identify(archivePath, &id)) {
+        *error = goneText(archivePath);
+        return {};
+    }
+    return standIns(archivePath, cacheRoot, id, buildMaps, error);
 }
 
 void markUsed(const QString& packFolder) {
@@ -298,9 +399,36 @@ void removeLeftovers(const QString& root, qint64 now) {
 }
 }  // namespace
 
+void trimStandIns(const QString& root, qint64 maxBytes, qint64 maxAgeSeconds, const QString& keep) {
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    removeLeftovers(standInsRoot(root), now);
+    struct Made {
+        QString folder;
+        qint64 bytes = 0;
+        qint64 at = 0;
+    };
+    QList<Made> made;
+    qint64 total = 0;
+    for (const QFileInfo& info :
+         QDir(standInsRoot(root)).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        Made m{info.filePath(), 0, info.lastModified().toSecsSinceEpoch()};
+        QDirIterator files(m.folder, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) m.bytes += files.nextFileInfo().size();
+        total += m.bytes;
+        made << m;
+    }
+    std::sort(made.begin(), made.end(), [](const Made& a, const Made& b) { return a.at < b.at; });
+    for (const Made& m : made) {
+        if (m.at >= now - maxAgeSeconds && total <= maxBytes) break;
+        if (m.folder != keep && removeTree(m.folder)) total -= m.bytes;
+    }
+}
+
 void trimPackCache(const QString& root, const CacheBounds& bounds, const QStringList& keep) {
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     removeLeftovers(root, now);
+    // The map lists' stand-ins go with age alone: they are small, and made again when needed.
+    trimStandIns(root, kStandInsBytes, bounds.maxAgeSeconds, {});
     QList<PackEntry> packs = packsIn(root);
     std::sort(packs.begin(), packs.end(),
               [](const PackEntry& a, const PackEntry& b) { return a.usedAt < b.usedAt; });
@@ -326,5 +454,6 @@ EmptiedCache emptyPackCache(const QString& root) {
     }
     // The index only leads to packs; with them gone it leads nowhere.
     if (result.kept == 0) removeTree(root + QStringLiteral("/index"));
+    removeTree(standInsRoot(root));
     return result;
 }

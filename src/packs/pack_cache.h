@@ -7,13 +7,17 @@
 #include "packs/pack_files.h"
 
 // The cache of unpacked packs. Each pack has a folder of its own below the cache's root, named
-// by the archive's identity (its size, its time and a hash of its directory), so a changed
+// by the archive's identity (its size, its time, the check of archive_check.h and a hash of its
+// directory), so a changed
 // archive is unpacked afresh and an unchanged one never again:
 //   <root>/<key>/files/...   the members, under their own names' bytes
 //   <root>/<key>/manifest    what each member is, written before the folder takes its name
 //   <root>/<key>/used        touched by every run that uses the pack
-//   <root>/index/<path-key>  the key of the archive last seen at a path, with its size and time,
-//                            so a later run finds the pack without reading the archive
+//   <root>/index/<path-key>  the key of the archive last seen at a path, with its size, time and
+//                            check, so a later run finds the pack without reading the archive's
+//                            directory or members
+// Beside the root, <root>-maps/<key>/ keeps what the map list read of an archive not unpacked
+// (pack_maps.h), by the archive's path, size, time and check.
 // A pack is unpacked into <root>/<key>.part-* under the lock <root>/<key>.lock and then renamed
 // into place: no reader ever sees a half-done folder, and two launchers unpack it once.
 
@@ -50,6 +54,11 @@ struct CacheBounds {
 // Removes packs until the cache keeps its bounds, the longest unused first. Never removes a
 // pack that a running game holds, one used within the recent time, or one of keep.
 void trimPackCache(const QString& root, const CacheBounds& bounds, const QStringList& keep);
+
+// Removes the map list's stand-ins (pack_files.h: packMapFiles), the oldest first, until they
+// keep to maxBytes and none is older than maxAgeSeconds; never keep (a stand-ins folder just
+// made). Each new set of stand-ins trims them to 512 MiB.
+void trimStandIns(const QString& root, qint64 maxBytes, qint64 maxAgeSeconds, const QString& keep);
 
 // Removes every pack no running game holds. Returns how many were removed and kept.
 struct EmptiedCache {

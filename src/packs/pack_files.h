@@ -85,6 +85,13 @@ RunFiles plannedRunFiles(const QString& folder, const QStringList& names, const 
 RunFiles preparedRunFiles(const QString& folder, const QStringList& names, const PackReader& reader,
                           const QString& cacheRoot);
 
+// The files the map list reads for a chosen archive: the pack's WADs (for buildMaps its Build
+// maps) unpacked, when the pack is in the cache; else stand-ins of them read straight from the
+// archive (pack_maps.h), which unpacks nothing, kept beside the packs in <cacheRoot>-maps so
+// that the archive is read once; emptying the pack cache empties that too. Empty, with *error, when the archive is refused.
+QStringList packMapFiles(const QString& archivePath, const QString& cacheRoot, bool buildMaps,
+                         QString* error);
+
 // A text file inside a chosen archive (the pack's description), for the text list.
 struct PackText {
     QString archive;  // the archive's path

@@ -3,7 +3,8 @@
 #include "platform/desktop_host.h"
 
 // The desktop host where no window can be shown: messages go to the standard error stream as
-// lines, questions get No and input boxes the empty text. Only the pass-through runs on it.
+// lines, one line each, questions get No and input boxes the empty text. Only the pass-through
+// runs on it.
 class ConsoleHost : public DesktopHost {
   public:
     using DesktopHost::DesktopHost;

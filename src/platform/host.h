@@ -14,18 +14,23 @@ enum class WindowStyle { MaximizedFocus, NormalFocus };
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
-// What the launcher learns of a game that failed within its first seconds.
-struct EarlyEnd {
-    QString status;     // "exit status 255", "signal 11 (Segmentation fault)"
-    QString lastLines;  // the end of what it wrote to its error output
+// What the launcher learns of a game that ended with a failure.
+struct GameFailure {
+    QString status;        // "exit status 255", "signal 11 (Segmentation fault)"
+    QString lastLines;     // the end of what it wrote to its error output, its own lines
+    int libraryLines = 0;  // lines of its sound and graphics libraries left out of lastLines
+    bool atOnce = false;   // it ended within its first seconds
+    qint64 afterMs = 0;    // how long after its start it ended
 };
 
-// A game watched through its first seconds: its error output goes to errorLog (made afresh;
-// nothing is kept when it is empty), and onEarlyEnd runs on the user-interface thread when it
-// ends within them with a failure. A game that runs on is never heard of again.
+// A watched game: its error output goes to errorLog (made afresh; nothing is kept when it is
+// empty), and onFailure runs on the user-interface thread once it has ended with a failure
+// (a status other than 0, or a signal), within its first seconds or later (then once no other
+// watched game runs either). A game that ends cleanly is never heard of; nothing is said
+// while it runs.
 struct GameWatch {
     QString errorLog;
-    std::function<void(const EarlyEnd&)> onEarlyEnd;
+    std::function<void(const GameFailure&)> onFailure;
 };
 
 // A wait the user is shown while the object lives (see Host::showWait).
@@ -50,8 +55,7 @@ class Host {
     virtual bool ChangeDrive(const QString& drive, QString* reason) = 0;
     virtual bool ChangeFolder(const QString& folder, QString* reason) = 0;
     virtual bool StartProgram(const QString& commandLine, WindowStyle style, QString* reason) = 0;
-    // The same for a game watched through its first seconds; a host that can not watch starts
-    // it as StartProgram does.
+    // The same for a watched game; a host that can not watch starts it as StartProgram does.
     virtual bool StartGame(const QString& commandLine, WindowStyle style,
                            const GameWatch& /*watch*/, QString* reason) {
         return StartProgram(commandLine, style, reason);
@@ -103,7 +107,7 @@ class Host {
     // The per-user store that older versions kept their settings in.
     virtual LegacyStore& legacyStore() = 0;
 
-    // Lives as long as the host: what runs later on its behalf (a game's early end) looks first.
+    // Lives as long as the host: what runs later on its behalf (a game's end) looks first.
     std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
   protected:

@@ -20,8 +20,8 @@ bool changeFolder(const QString& folder, QString* reason);
 // and returns without waiting for it. An unquoted program path holding blanks is found by
 // trying successive blank-delimited prefixes; a name without a folder is looked for in the
 // current folder first, then on PATH.
-// With a watch, the game's error output goes to the watch's log and an early failure is
-// reported through it (outside Windows; there the game is started as without one).
+// With a watch, the game's error output goes to the watch's log and a failed end is reported
+// through it (outside Windows; there the game is started as without one).
 bool startProgram(const QString& commandLine, WindowStyle style, QString* reason,
                   const GameWatch* watch = nullptr);
 
@@ -35,12 +35,10 @@ struct GameEnding {
     qint64 afterMs = 0;  // how long after its start
 };
 
-// Looks, from the event loop's thread, for the game's end through its first seconds and hands
-// a failure to the watch. Needs a running application; without one nothing is watched.
-void watchEarlyEnd(std::shared_ptr<GameEnding> ending, const GameWatch& watch);
-
-// The last lines of a text file (at most maxLines, from its last 4 KiB).
-QString lastLinesOf(const QString& path, int maxLines);
+// Looks, from the event loop's thread, for the game's end for as long as it runs (often
+// through its first seconds, rarely after them) and hands a failure to the watch once it has
+// ended. Needs a running application; without one nothing is watched.
+void watchGameEnd(std::shared_ptr<GameEnding> ending, const GameWatch& watch);
 
 // Starts program with arguments in the current folder and returns at once. onEnded, when
 // given, runs on the thread of the application's event loop once the program has ended, with

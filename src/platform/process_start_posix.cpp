@@ -199,7 +199,7 @@ int spawnDetached(const QByteArray& path, const std::vector<QByteArray>& argumen
         // Without a thread to spare the game still runs; it is reaped when the launcher ends.
         return 0;
     }
-    if (watch) watchEarlyEnd(ending, *watch);
+    if (watch) watchGameEnd(ending, *watch);
     return 0;
 }
 

@@ -39,26 +39,58 @@ QString newGameLog(const QString& commandLine) {
             .arg(QCoreApplication::applicationPid()));
 }
 
-void tellEarlyEnd(Host& host, const QString& commandLine, const QString& log, const EarlyEnd& end) {
+// "4 seconds", "2 minutes 5 seconds", "1 hour 3 minutes".
+QString durationText(qint64 ms) {
+    const qint64 seconds = ms / 1000, minutes = seconds / 60, hours = minutes / 60;
+    const auto count = [](qint64 n, const char* unit) {
+        return QStringLiteral("%1 %2%3").arg(n).arg(QLatin1String(unit)).arg(n == 1 ? "" : "s");
+    };
+    if (hours > 0)
+        return count(hours, "hour") +
+               (minutes % 60 ? u' ' + count(minutes % 60, "minute") : QString());
+    if (minutes > 0)
+        return count(minutes, "minute") +
+               (seconds % 60 ? u' ' + count(seconds % 60, "second") : QString());
+    return count(seconds, "second");
+}
+
+// The game's own last lines first; the lines its libraries wrote are only counted (they are in
+// the log). A game that ran on for a while is reported once it has ended, as it was: nothing
+// comes up while a game runs.
+void tellFailedEnd(Host& host, const QString& commandLine, const QString& log,
+                   const GameFailure& end) {
     const QString program = QFileInfo(splitCommandLine(commandLine).value(0)).fileName();
     const QString kept = QDir::toNativeSeparators(log);
-    host.MessageBox(end.lastLines.isEmpty()
-                        ? QStringLiteral("%1 ended at once, with %2, and wrote nothing to its "
-                                         "error output (kept in %3).")
-                              .arg(program, end.status, kept)
-                        : QStringLiteral("%1 ended at once, with %2. The last lines it wrote:\n\n"
-                                         "%3\n\nAll of its error output is kept in %4.")
-                              .arg(program, end.status, end.lastLines, kept),
+    const QString ended = end.atOnce
+                              ? QStringLiteral("%1 ended at once, with %2").arg(program, end.status)
+                              : QStringLiteral("%1 ended with %2 after %3")
+                                    .arg(program, end.status, durationText(end.afterMs));
+    if (end.lastLines.isEmpty()) {
+        host.MessageBox(QStringLiteral("%1, and wrote nothing to its error output (kept in %2).")
+                            .arg(ended, kept),
+                        Buttons::Ok, QStringLiteral("Tarvolin"));
+        return;
+    }
+    const QString left = end.libraryLines == 0
+                             ? QString()
+                             : QStringLiteral(
+                                   "The %1 line%2 of its sound and graphics libraries (ALSA, SDL, "
+                                   "Mesa...) are left out here. ")
+                                   .arg(end.libraryLines)
+                                   .arg(end.libraryLines == 1 ? "" : "s");
+    host.MessageBox(QStringLiteral("%1. The last lines it wrote:\n\n%2\n\n%3All of its error "
+                                   "output is kept in %4.")
+                        .arg(ended, end.lastLines, left, kept),
                     Buttons::Ok, QStringLiteral("Tarvolin"));
 }
 
-// The launcher hears of a game that fails in its first seconds, for as long as it is there to.
+// The launcher hears of a game that ends with a failure, for as long as it is there to.
 GameWatch watchFor(Host& host, const QString& commandLine) {
     GameWatch watch;
     watch.errorLog = newGameLog(commandLine);
-    watch.onEarlyEnd = [lifetime = host.lifetime(), &host, commandLine,
-                        log = watch.errorLog](const EarlyEnd& end) {
-        if (!lifetime.expired()) tellEarlyEnd(host, commandLine, log, end);
+    watch.onFailure = [lifetime = host.lifetime(), &host, commandLine,
+                       log = watch.errorLog](const GameFailure& end) {
+        if (!lifetime.expired()) tellFailedEnd(host, commandLine, log, end);
     };
     return watch;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -22,8 +23,10 @@
 
 namespace {
 
-int runTool(const QString& program, const QStringList& args, QString* output = nullptr) {
+int runTool(const QString& program, const QStringList& args, QString* output = nullptr,
+            const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
+    p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
     if (!p.waitForStarted() || !p.waitForFinished(120000)) return -1;
@@ -48,7 +51,9 @@ class InstallTest : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(root.isValid());
-        prefix = root.filePath("prefix");
+        // Installed as a package is made: for /usr, into a staging folder (DESTDIR).
+        const QString staging = root.filePath("staging");
+        prefix = staging + "/usr";
         config = root.filePath("config");
         home = root.filePath("home");
         gameDir = root.filePath("game");
@@ -56,10 +61,30 @@ class InstallTest : public ::testing::Test {
         for (const QString& d : {config + "/tarvolin", home, gameDir})
             ASSERT_TRUE(QDir().mkpath(d));
         QString out;
-        ASSERT_EQ(runTool(CMAKE_COMMAND, {"--install", BUILD_DIR, "--prefix", prefix}, &out), 0)
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DESTDIR", staging);
+        ASSERT_EQ(runTool(CMAKE_COMMAND, {"--install", BUILD_DIR, "--prefix", "/usr"}, &out, env),
+                  0)
             << out.toStdString();
+        ASSERT_TRUE(QFile::exists(prefix + "/bin/tarvolin")) << out.toStdString();
         ASSERT_TRUE(QFile::copy(FAKEGAME_PATH, gameDir + "/doom"));
         openUp({root.path(), config, config + "/tarvolin", home, gameDir});
+    }
+
+    // Runs the installed program as the user the tests run as, root included (who may write
+    // into the program's folder, as into /usr/games), with a home folder of its own and no
+    // configuration folder named: the settings go where the program itself chooses.
+    QProcess* startAsOwner(const QStringList& args, const QProcessEnvironment& base) {
+        auto* p = new QProcess;
+        QProcessEnvironment env = base;
+        env.remove("XDG_CONFIG_HOME");
+        env.insert("HOME", home);
+        env.insert("XDG_CACHE_HOME", root.filePath("cache"));
+        env.insert("FAKEGAME_LOG", log);
+        p->setProcessEnvironment(env);
+        p->setWorkingDirectory(root.path());
+        p->start(prefix + "/bin/tarvolin", args);
+        return p;
     }
 
     // Runs the installed program, as an ordinary user when we are root. The configuration
@@ -312,6 +337,42 @@ TEST_F(InstallTest, InstalledProgramSavesIntoTheUserConfigurationFolder) {
     std::unique_ptr<QProcess> p(start({}));
     EXPECT_TRUE(savesDatabaseAt(*p, QFile::encodeName(config + "/tarvolin/tarvolin.ddb")));
     EXPECT_EQ(QDir(prefix + "/bin").entryList(QDir::Files), QStringList({"tarvolin"}));
+}
+
+// Every file and folder below the folder, hidden ones too, by its path below it.
+QStringList everythingBelow(const QString& folder) {
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+// Started by the superuser, who may write anywhere, the installed program still keeps its
+// settings in the home folder's configuration folder and writes nothing into the installed
+// tree; its message without a default game names the settings file it really reads.
+TEST_F(InstallTest, StartedAsRootTheInstalledProgramWritesNothingBesideItself) {
+    const QString staging = QFileInfo(prefix).path();
+    const QString installed = everythingBelow(staging).join('\n');
+    const QString settings = home + "/.config/tarvolin";
+
+    QProcessEnvironment display = QProcessEnvironment::systemEnvironment();
+    display.insert("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QProcess> window(startAsOwner({}, display));
+    EXPECT_TRUE(savesDatabaseAt(*window, QFile::encodeName(settings + "/tarvolin.ddb")));
+
+    QProcessEnvironment none = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) none.remove(name);
+    std::unique_ptr<QProcess> level(startAsOwner({root.filePath("e1m1.wad")}, none));
+    ASSERT_TRUE(level->waitForFinished(30000));
+    const QString said = QString::fromLocal8Bit(level->readAllStandardError());
+    EXPECT_EQ(level->exitCode(), 1) << said.toStdString();
+    EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(settings + "/TARVOLIN.INI")) << said.toStdString();
+
+    EXPECT_EQ(everythingBelow(staging).join('\n'), installed);
+    EXPECT_TRUE(QFileInfo(settings + "/tarvolin.ddb").isFile());
 }
 
 TEST_F(InstallTest, ARelativeConfigurationFolderIsIgnored) {

@@ -4,15 +4,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTextDocument>
 
 #include "app/level_tab/map_chooser.h"
 #include "launch/launch_fixture.h"
 #include "maps/map_fixture.h"
+#include "packs/pack_files.h"
 
 namespace {
 
@@ -66,6 +69,14 @@ class MapChoiceTest : public LaunchFormTest {
             if (f.mapChoice->cbomap->itemText(i).startsWith(start)) return i;
         ADD_FAILURE() << "no map " << start.toStdString();
         return -1;
+    }
+
+    // Whether a pack's member was unpacked into the cache (the cache is the test program's).
+    static bool unpacked(const QString& member) {
+        QDirIterator it(packCacheRoot(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            if (it.next().endsWith("/files/" + member)) return true;
+        return false;
     }
 
     // Chooses the map as a user does in the drop-down.
@@ -132,9 +143,12 @@ TEST_F(MapChoiceTest, TheMapsOfAnUnpackedArchiveAreThoseOfTheWadsItHolds) {
     ASSERT_TRUE(zip.waitForFinished(30000) && zip.exitCode() == 0);
     frmd2fe& f = chooseWith("doom2", "chocolate-doom", kFreedoom2, {});
     selectLevels({"pack.zip"});
-    QApplication::processEvents();
-    EXPECT_EQ(f.mapChoice->cbomap->count(), 0) << "choosing the archive unpacks nothing";
-    // Its first run unpacks it; from then on its maps are listed.
+    settle(f);
+    // Read straight from the archive: listed at once, and nothing unpacked.
+    ASSERT_EQ(f.mapChoice->cbomap->count(), 32);
+    EXPECT_EQ(f.mapChoice->cbomap->itemText(6), "MAP07: Packed");
+    EXPECT_FALSE(unpacked("pack/mine.wad")) << "choosing the archive unpacks nothing";
+    // Its first run unpacks it; from then on its maps are those of the unpacked WAD.
     f.btnrun->click();
     ASSERT_EQ(host.starts.size(), 1u);
     f.File1->select(rowOf(f.File1, "pack.zip"), false);
@@ -276,11 +290,51 @@ TEST_F(MapChoiceTest, ABuildPortsLineTakesTheFirstMapAndItsTipSaysWhatIsLeftOut)
     settle(f);
     f.txtskill->setText("3");
     EXPECT_EQ(f.txtcmdline->text(), exe + " -map " + levels + "/castle.map");
-    EXPECT_EQ(f.txtcmdline->toolTip(),
+    QTextDocument tip;
+    tip.setHtml(f.txtcmdline->toolTip());
+    EXPECT_EQ(tip.toPlainText(),
               "raze takes one map: " + levels + "/castle.map starts, " + levels +
                   "/city.map left out\n"
                   "raze has no episode and level switch: Warp and Level are left out\n"
                   "raze has no skill switch: the Skill box is left out");
+}
+
+TEST_F(MapChoiceTest, AZippedUdmfMapAsksBeforeARunAsTheUnzippedWadDoes) {
+    const QString bsdtar = QStandardPaths::findExecutable("bsdtar");
+    if (bsdtar.isEmpty())
+        GTEST_SKIP() << "bsdtar is not installed (Debian package libarchive-tools)";
+    const QByteArray udmf = wadOf({{"MAP01", {}},
+                                   {"TEXTMAP", "namespace = \"zdoom\";\nvertex { x = 0; y = 0; }"},
+                                   {"ENDMAP", {}}});
+    makeFile("packsrc/u.wad", udmf);
+    makeDir("WADS");
+    QProcess zip;
+    zip.setWorkingDirectory(workDir.filePath("packsrc"));
+    zip.start(bsdtar, {"-a", "-cf", workDir.filePath("WADS/u.zip"), "u.wad"});
+    ASSERT_TRUE(zip.waitForFinished(30000) && zip.exitCode() == 0);
+    makeFile("WADS/u.wad", udmf);
+    // woof reads the zip itself; chocolate-doom gets it unpacked. Neither loads UDMF.
+    for (const char* program : {"chocolate-doom", "woof"}) {
+        frmd2fe& f = chooseWith("doom2", program, kFreedoom2, {});
+        selectLevels({"u.wad"});
+        settle(f);
+        QTextDocument tip;
+        tip.setHtml(f.txtcmdline->toolTip());
+        const QString unzipped = tip.toPlainText();
+        ASSERT_TRUE(unzipped.contains("UDMF")) << unzipped.toStdString();
+        f.File1->select(rowOf(f.File1, "u.wad"), false);
+        selectLevels({"u.zip"});
+        settle(f);
+        tip.setHtml(f.txtcmdline->toolTip());
+        EXPECT_EQ(tip.toPlainText(), unzipped) << program;
+        host.answers.push_back(Answer::No);
+        f.btnrun->click();
+        EXPECT_TRUE(host.starts.empty()) << program;
+        ASSERT_EQ(host.messages.size(), 1u) << program;
+        EXPECT_EQ(host.messages[0].text, unzipped + "\n\nStart the game anyway?") << program;
+        EXPECT_FALSE(unpacked("u.wad")) << program;
+        host.messages.clear();
+    }
 }
 
 TEST_F(MapChoiceTest, ARunTheEngineCantDoAsksFirstAndTheLineViewTellsTheSame) {
@@ -290,11 +344,15 @@ TEST_F(MapChoiceTest, ARunTheEngineCantDoAsksFirstAndTheLineViewTellsTheSame) {
     frmd2fe& f = chooseWith("doom2", "chocolate-doom", kFreedoom2, {{"u.wad", udmf}});
     selectLevels({"u.wad"});
     settle(f);
-    const QString warning = f.txtcmdline->toolTip();
+    // The tip is rich text, so that it wraps on screen; its words are the warning's.
+    const QString tip = f.txtcmdline->toolTip();
+    EXPECT_TRUE(Qt::mightBeRichText(tip));
+    QTextDocument doc;
+    doc.setHtml(tip);
+    const QString warning = doc.toPlainText();
     EXPECT_TRUE(
-        warning.startsWith("The chosen maps need the UDMF map format and ZDoom features "
-                           "(DECORATE, ZSCRIPT, GLDEFS...), which chocolate-doom does not "
-                           "load."))
+        warning.startsWith("The chosen maps need the UDMF map format (namespace "
+                           "\"zdoom\"), which chocolate-doom does not load."))
         << warning.toStdString();
 
     host.answers.push_back(Answer::No);

@@ -6,10 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "support/fakegame_log.h"
 
@@ -120,7 +123,8 @@ class StartOptionsProgram : public ::testing::Test {
         QString out, errors;
     };
 
-    Ended run(const QStringList& args) {
+    // Runs the copied program; its standard output goes to outputFile when one is named.
+    Ended run(const QStringList& args, const QString& outputFile = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
         env.insert("FAKEGAME_LOG", log);
@@ -128,6 +132,7 @@ class StartOptionsProgram : public ::testing::Test {
         QProcess p;
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(workDir);
+        if (!outputFile.isEmpty()) p.setStandardOutputFile(outputFile);
         p.start(programDir + "/tarvolin", args);
         EXPECT_TRUE(p.waitForStarted());
         EXPECT_TRUE(p.waitForFinished(30000));
@@ -149,6 +154,54 @@ TEST_F(StartOptionsProgram, HelpAndVersionPrintAndStartNothing) {
         EXPECT_EQ(e.errors, "") << c.option.toStdString();
     }
     EXPECT_TRUE(readFakeGameLog(log).empty()) << "no option hands itself to the game";
+}
+
+// A full disk or a closed pipe: the text was lost, and the status and one line say so.
+TEST_F(StartOptionsProgram, HelpAndVersionThatCanNotBeWrittenFailOnOneLine) {
+    if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    for (const char* option : {"--help", "--version"}) {
+        const Ended e = run({option}, "/dev/full");
+        EXPECT_EQ(e.code, 1) << option;
+        EXPECT_EQ(e.errors.count('\n'), 1) << e.errors.toStdString();
+        EXPECT_TRUE(e.errors.startsWith("tarvolin: can not write the ")) << e.errors.toStdString();
+        EXPECT_TRUE(e.errors.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+            << e.errors.toStdString();
+    }
+}
+
+// Without a display nobody sees a message box: a level that no game got fails with one line
+// on the standard error that names the level and what to do.
+TEST_F(StartOptionsProgram, ALevelThatNoGameGetsFailsOnOneLine) {
+    const QString ini = programDir + "/TARVOLIN.INI";
+    const struct {
+        const char* what;
+        QByteArray settings;  // empty: no settings file at all
+        QString named;        // what the line names besides the level
+    } cases[] = {
+        {"no settings file", "", ini},
+        {"no default game", "[StartUp]\r\nWindowState=0\r\n", ini},
+        {"the game's program is gone",
+         "[StartUp]\r\nDefaultGame=doom2\r\n[doom2]\r\nnameofexe=" + gameDir.toUtf8() +
+             "/gone\r\ndirofexe=" + gameDir.toUtf8() + "\r\ndriveofexe=/\r\n",
+         gameDir + "/gone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(ini);
+        if (!c.settings.isEmpty()) {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.settings);
+        }
+        const Ended e = run({"e1.wad"});
+        EXPECT_EQ(e.code, 1);
+        EXPECT_EQ(e.out, "");
+        EXPECT_EQ(e.errors.count('\n'), 1) << e.errors.toStdString();
+        EXPECT_TRUE(e.errors.endsWith('\n'));
+        EXPECT_TRUE(e.errors.contains("e1.wad")) << e.errors.toStdString();
+        EXPECT_TRUE(e.errors.contains(c.named)) << e.errors.toStdString();
+    }
+    EXPECT_TRUE(readFakeGameLog(log).empty());
 }
 
 TEST_F(StartOptionsProgram, AnUnknownOptionIsNamedOnOneLineWithStatusTwo) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <optional>
 
 #include "app/level_tab/map_chooser.h"
@@ -102,7 +103,10 @@ TEST_F(RealEngineMapsTest, AUdmfMapForChocolateDoomNamesAFoundEngineThatCanRunIt
         "Found engines that can run them: dsda-doom"))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith("\n\nStart the game anyway?"));
-    EXPECT_EQ(f.txtcmdline->toolTip() + "\n\nStart the game anyway?", text);
+    // The tip is the same warning, as rich text so that it wraps on screen.
+    QTextDocument tip;
+    tip.setHtml(f.txtcmdline->toolTip());
+    EXPECT_EQ(tip.toPlainText() + "\n\nStart the game anyway?", text);
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <set>
 #include <string>
 
 #include "engines/engine_table.h"
+#include "maps/map_fixture.h"
+#include "maps/map_list.h"
 #include "maps/map_needs.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -98,6 +102,77 @@ TEST(MapFitTest, TellsMapsOfTheOtherKindThanTheDataFiles) {
     EXPECT_EQ(mapFit({"doom", "crispy-doom", 0, true, false, true, false}, none).warning, "");
     EXPECT_EQ(mapFit({"doom2", "crispy-doom", 0, true, true, false, true}, none).warning, "")
         << "a file of both kinds has maps the game can play";
+}
+
+// The warning names what the level files hold: a map in UDMF's "doom" namespace uses no
+// DECORATE, ZSCRIPT or GLDEFS, and only the lumps found are named.
+TEST(MapFitTest, NamesTheNamespacesAndLumpsTheFilesHold) {
+    QTemporaryDir dir;
+    auto wad = [&](const char* name, const char* ns, std::vector<NamedLump> more = {}) {
+        std::vector<NamedLump> lumps;
+        if (ns) {
+            lumps = {{"MAP01", {}},
+                     {"TEXTMAP", QByteArray(ns) + "vertex { x = 0; y = 0; }"},
+                     {"ENDMAP", {}}};
+        } else {
+            QByteArray v, l;
+            for (int n : {0, 0, 64, 0}) put16(v, n);
+            for (int n : {0, 1, 0, 0, 0, 0, 0xFFFF}) put16(l, n);
+            lumps = {{"MAP01", {}}, {"THINGS", {}}, {"LINEDEFS", l}, {"VERTEXES", v}};
+        }
+        lumps.insert(lumps.end(), more.begin(), more.end());
+        const QString path = dir.filePath(name);
+        writeBytes(path, wadOf(lumps));
+        return path;
+    };
+    const auto found = foundOnly({"gzdoom", "dsda-doom", "crispy-doom"});
+    const struct {
+        const char* what;
+        QStringList files;
+        const char* program;
+        const char* warning;
+    } cases[] = {
+        {"namespace doom in crispy-doom",
+         {wad("doom.wad", "namespace = \"doom\";")},
+         "crispy-doom",
+         "The chosen maps need the UDMF map format (namespace \"doom\"), which crispy-doom does "
+         "not load.\nFound engines that can run them: gzdoom."},
+        {"namespace doom in dsda-doom",
+         {wad("doom.wad", "namespace = \"doom\";")},
+         "dsda-doom",
+         "The chosen maps need UDMF namespace \"doom\" (ZDoom family), which dsda-doom does not "
+         "load.\nFound engines that can run them: gzdoom."},
+        {"zdoom's namespace and two of its lumps",
+         {wad("z.wad", "namespace = \"zdoom\";", {{"GLDEFS", "x"}, {"DECORATE", "y"}})},
+         "chocolate-doom",
+         "The chosen maps need the UDMF map format (namespace \"zdoom\") and ZDoom's GLDEFS and "
+         "DECORATE lumps, which chocolate-doom does not load.\nFound engines that can run them: "
+         "gzdoom."},
+        {"a binary map with DECORATE",
+         {wad("d.wad", nullptr, {{"DECORATE", "y"}})},
+         "dsda-doom",
+         "The chosen maps need ZDoom's DECORATE lump, which dsda-doom does not load.\nFound "
+         "engines that can run them: gzdoom."},
+        {"dsda's own in crispy-doom",
+         {wad("dsda.wad", "namespace = \"dsda\";")},
+         "crispy-doom",
+         "The chosen maps need the UDMF map format, which crispy-doom does not load.\nFound "
+         "engines that can run them: dsda-doom, gzdoom."},
+        {"dsda's own and no namespace",
+         {wad("dsda.wad", "namespace = \"dsda\";"), wad("none.wad", "")},
+         "crispy-doom",
+         "The chosen maps need the UDMF map format (no namespace), which crispy-doom does not "
+         "load.\nFound engines that can run them: gzdoom."},
+    };
+    for (const auto& c : cases) {
+        const MapList list = listMaps({}, c.files);
+        MapFitInput in;
+        in.section = QStringLiteral("doom2");
+        in.programName = QString::fromLatin1(c.program);
+        in.needs = list.needs;
+        in.numberedMaps = list.numberedMaps;
+        EXPECT_EQ(mapFit(in, found, list.uses).warning.toStdString(), c.warning) << c.what;
+    }
 }
 
 }  // namespace

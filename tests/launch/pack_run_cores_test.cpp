@@ -132,4 +132,19 @@ TEST_F(PackRunCoreTest, ABrokenPackStopsEachRunBeforeItAsksOrMovesAnything) {
     EXPECT_FALSE(QFile::exists(gameDir + "/broken.res"));
 }
 
+TEST_F(PackRunCoreTest, ADownloadCutShortStartsNothingAndLeavesNothingInTheCache) {
+    chooseGame("doom2", "DOOM2.EXE");
+    // The RAR5 signature alone: libarchive reads it as an archive holding nothing.
+    writeBytes(levelDir + "/cut.rar", QByteArray("Rar!\x1a\x07\x01\x00", 8));
+    forget();
+    RunDoomEngine(choosing({"cut.rar"}), state, host, window);
+    EXPECT_TRUE(host.starts.empty()) << host.calls.join("\n");
+    ASSERT_EQ(host.messages.size(), 1u) << host.calls.join("\n");
+    EXPECT_TRUE(host.messages[0].text.contains(levelDir + "/cut.rar")) << host.messages[0].text;
+    EXPECT_TRUE(host.messages[0].text.contains("damaged or incomplete")) << host.messages[0].text;
+    EXPECT_FALSE(QDir(cacheRoot).exists() &&
+                 !QDir(cacheRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
+        << "no folder in the cache";
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utime.h>
 
 #include <QDirIterator>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -29,6 +30,8 @@ class PackArchivesTest : public PackTest {
     }
     const QStringList packOrder = {"btsx/btsx_e1.deh", "btsx/btsx_e1b.wad", "btsx/btsx_e1a.wad",
                                    "btsx/readme.txt"};
+
+    static PackReader crispy() { return {"crispy-doom", 0, {}}; }
 
     static QStringList pathsOf(const PackListing& listing) {
         QStringList out;
@@ -158,11 +161,15 @@ TEST_F(PackArchivesTest, ALaterRunReusesThePackWithoutReadingTheArchive) {
     const RunFiles first = preparedRunFiles(path("levels"), {"pack.zip"}, crispy, cache);
     ASSERT_TRUE(first.error.isEmpty()) << first.error;
 
-    // The same size and time, but bytes no archive reader takes: only the cache can answer.
+    // The same size, time and central directory, but members' bytes no archive reader takes:
+    // only the cache can answer.
     struct stat st {};
     ASSERT_EQ(::stat(path("levels/pack.zip").toUtf8().constData(), &st), 0);
     const QByteArray original = readBytes(path("levels/pack.zip"));
-    writeBytes(path("levels/pack.zip"), QByteArray(original.size(), 'x'));
+    const qsizetype directory =
+        qFromLittleEndian<quint32>(original.constData() + original.size() - 6);
+    ASSERT_EQ(original.mid(directory, 4), QByteArray("PK\1\2"));
+    writeBytes(path("levels/pack.zip"), QByteArray(directory, 'x') + original.mid(directory));
     struct timespec times[2] = {st.st_atim, st.st_mtim};
     ASSERT_EQ(::utimensat(AT_FDCWD, path("levels/pack.zip").toUtf8().constData(), times, 0), 0);
     const RunFiles second = preparedRunFiles(path("levels"), {"pack.zip"}, crispy, cache);
@@ -177,6 +184,60 @@ TEST_F(PackArchivesTest, ALaterRunReusesThePackWithoutReadingTheArchive) {
     ASSERT_TRUE(changed.error.isEmpty()) << changed.error;
     EXPECT_NE(changed.packFolders, first.packFolders);
     EXPECT_EQ(readBytes(changed.wads[1]), levelWad("MAP02"));
+}
+
+TEST_F(PackArchivesTest, ASwappedPackOfTheSameSizeAndTimeIsUnpackedAfresh) {
+    REQUIRE_TOOL("bsdtar");
+    REQUIRE_TOOL("7z");
+    // The pack before and after: members of one size, stored, so both archives have one size.
+    put("old/UPDATE.WAD", levelWad("MAP01"));
+    put("new/CHANGE.WAD", levelWad("MAP02"));
+    put("same/UPDATE.WAD", levelWad("MAP03"));
+    struct Case {
+        const char* archive;
+        const char* swapFolder;  // the files of the swapped pack
+        const char* member;      // its WAD
+        std::function<bool(const char* folder, const QString& archive)> make;
+    };
+    const auto zip = [&](const char* folder, const QString& archive) {
+        return bsdtar(folder, archive, "zip", QDir(path(folder)).entryList(QDir::Files),
+                      {"--options", "zip:compression=store"});
+    };
+    const auto tar = [&](const char* folder, const QString& archive) {
+        return bsdtar(folder, archive, "ustar", QDir(path(folder)).entryList(QDir::Files));
+    };
+    const auto sevenZip = [&](const char* folder, const QString& archive) {
+        return run(folder, "7z", {"a", "-bd", "-mx0", path(archive), "UPDATE.WAD"});
+    };
+    const Case cases[] = {
+        {"update.zip", "new", "CHANGE.WAD", zip},
+        {"update2.zip", "same", "UPDATE.WAD", zip},
+        {"update.tar", "same", "UPDATE.WAD", tar},
+        {"update.7z", "same", "UPDATE.WAD", sevenZip},
+    };
+    for (const Case& c : cases) {
+        const QString archive = QString("levels/") + c.archive;
+        ASSERT_TRUE(c.make("old", archive)) << c.archive;
+        const RunFiles first = preparedRunFiles(path("levels"), {c.archive}, crispy(), cache);
+        ASSERT_TRUE(first.error.isEmpty()) << first.error;
+        ASSERT_EQ(first.wads.size(), 1) << c.archive;
+
+        struct stat st {};
+        ASSERT_EQ(::stat(path(archive).toUtf8().constData(), &st), 0);
+        ASSERT_TRUE(QFile::remove(path(archive)));
+        ASSERT_TRUE(c.make(c.swapFolder, archive)) << c.archive;
+        ASSERT_EQ(QFileInfo(path(archive)).size(), qint64(st.st_size)) << c.archive;
+        struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path(archive).toUtf8().constData(), times, 0), 0);
+
+        const RunFiles swapped = preparedRunFiles(path("levels"), {c.archive}, crispy(), cache);
+        ASSERT_TRUE(swapped.error.isEmpty()) << swapped.error;
+        ASSERT_EQ(swapped.wads.size(), 1) << c.archive;
+        EXPECT_TRUE(swapped.wads[0].endsWith(QString("/") + c.member)) << swapped.wads[0];
+        EXPECT_EQ(readBytes(swapped.wads[0]), readBytes(path(c.swapFolder) + "/" + c.member))
+            << c.archive;
+        EXPECT_NE(swapped.packFolders, first.packFolders) << c.archive;
+    }
 }
 
 TEST_F(PackArchivesTest, TwoRunsAtOnceUnpackOnceAndNeitherSeesAHalfDoneFolder) {

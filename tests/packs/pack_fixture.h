@@ -46,7 +46,8 @@ inline QByteArray wadOf(const QList<std::pair<QByteArray, QByteArray>>& lumps,
 
 // A small level WAD: a map marker and one lump behind it.
 inline QByteArray levelWad(const QByteArray& map = "MAP01") {
-    return wadOf({{map, {}}, {"THINGS", QByteArray(10, '\1')}});
+    return wadOf(
+        QList<std::pair<QByteArray, QByteArray>>{{map, {}}, {"THINGS", QByteArray(10, '\1')}});
 }
 
 inline const QByteArray kPatchText =

@@ -53,19 +53,14 @@ bool engineInstalled(const char* program) {
     return false;
 }
 
-// The maps of a chosen archive are those of the files it unpacks to, read as any level file once
-// the pack is in the cache (its first run unpacks it). Choosing a file writes nothing: a pack
-// not unpacked yet adds no maps, and one an engine reads itself is never unpacked at all.
+// The maps of a chosen archive are those of the WADs (for a Build game the maps) it holds, read
+// straight from it whatever the engine (one that reads the zip itself too); nothing is
+// unpacked. A refused archive adds none: its run says why.
 void addPackFiles(MapChoiceInput& in, const QString& folder, const QStringList& archives) {
     const QString cache = packCacheRoot();
     for (const QString& name : archives) {
-        // A reader of no archive format: every pack is planned as unpacked files.
-        const RunFiles planned = plannedRunFiles(folder, {name}, PackReader{}, cache);
-        if (!planned.error.isEmpty()) continue;
-        const QStringList& files = in.buildGame ? planned.maps : planned.wads;
-        const bool unpacked = std::all_of(files.begin(), files.end(),
-                                          [](const QString& f) { return QFileInfo::exists(f); });
-        if (unpacked) in.levelFiles << files;
+        QString refused;
+        in.levelFiles << packMapFiles(folder + u'/' + name, cache, in.buildGame, &refused);
     }
 }
 
@@ -260,16 +255,17 @@ MapFitInput MapChooser::fitInput(const MapList& list, unsigned needs) const {
 
 void MapChooser::showTip() {
     setLineTipPart(form_.txtcmdline, LineTipPart::MapFit,
-                   mapFit(fitInput(list_, deepNeeds_), engineInstalled).warning);
+                   mapFit(fitInput(list_, deepNeeds_), engineInstalled, list_.uses).warning);
 }
 
 QString MapChooser::runWarning() {
     refresh();
     if (input_.levelFiles.isEmpty()) return {};
     // What the worker found for these very files, once it is done; else read now.
-    if (needsKnown_ && !busy()) return mapFit(fitInput(list_, deepNeeds_), engineInstalled).warning;
+    if (needsKnown_ && !busy())
+        return mapFit(fitInput(list_, deepNeeds_), engineInstalled, list_.uses).warning;
     const MapList list = listMaps(input_.gameData, input_.levelFiles);
-    return mapFit(fitInput(list, deepNeeds(input_.levelFiles)), engineInstalled).warning;
+    return mapFit(fitInput(list, deepNeeds(input_.levelFiles)), engineInstalled, list.uses).warning;
 }
 
 bool MapChooser::confirmRun() {
