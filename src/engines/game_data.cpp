@@ -1,9 +1,9 @@
 #include "engines/game_data.h"
 
 #include <QFile>
-#include <QtEndian>
 #include <array>
-#include <cstring>
+
+#include "maps/wad_directory.h"
 
 namespace {
 struct GameDataRow {
@@ -32,7 +32,7 @@ const GameDataRow* row(GameData data) {
 // The lumps that tell the games apart. Every map format has its first map's marker; Hexen's
 // maps carry scripts, Heretic's music lumps have their own prefix, and the Freedoom IWADs
 // each hold a lump named after the project.
-enum Lump : unsigned {
+enum TellingLump : unsigned {
     kE1M1 = 1,
     kMap01 = 2,
     kBehavior = 4,
@@ -43,7 +43,7 @@ enum Lump : unsigned {
 
 struct LumpName {
     const char* name;
-    Lump bit;
+    TellingLump bit;
 };
 
 constexpr std::array<LumpName, 6> kLumps = {{{"E1M1", kE1M1},
@@ -53,11 +53,10 @@ constexpr std::array<LumpName, 6> kLumps = {{{"E1M1", kE1M1},
                                              {"FREEDOOM", kFreedoom},
                                              {"FREEDM", kFreeDM}}};
 
-unsigned lumpBit(const char* entryName) {
-    char name[9] = {};
-    std::memcpy(name, entryName, 8);
+// By the name as written: the game data of the releases names its lumps in capitals.
+unsigned lumpBit(const QByteArray& name) {
     for (const LumpName& l : kLumps)
-        if (std::strcmp(name, l.name) == 0) return l.bit;
+        if (name == l.name) return l.bit;
     return 0;
 }
 
@@ -75,15 +74,6 @@ GameData fromLumps(unsigned lumps) {
 // A directory of more lumps than any released IWAD has is no game data; it would only make
 // the search read megabytes.
 constexpr qint64 kMaxLumps = 1 << 16;
-constexpr qint64 kEntrySize = 16;
-
-// Whether a directory entry's bytes (its place and length, the first eight bytes) lie within
-// a file of the size.
-bool lumpInside(const char* entry, qint64 fileSize) {
-    const qint64 pos = qFromLittleEndian<qint32>(entry);
-    const qint64 size = qFromLittleEndian<qint32>(entry + 4);
-    return pos >= 0 && size >= 0 && pos + size <= fileSize;
-}
 }  // namespace
 
 QString gameDataTitle(GameData data) {
@@ -102,23 +92,21 @@ int gameDataRank(GameData data) {
 }
 
 GameData identifyWad(QIODevice& file) {
-    char header[12];
-    if (file.read(header, 12) != 12 || std::memcmp(header, "IWAD", 4) != 0)
-        return GameData::Unknown;
-    const qint64 count = qFromLittleEndian<qint32>(header + 4);
-    const qint64 offset = qFromLittleEndian<qint32>(header + 8);
-    if (count <= 0 || count > kMaxLumps || offset < 12 || offset + count * kEntrySize > file.size())
-        return GameData::Unknown;
+    const WadHeaderRead head = readWadHeader(file.read(kWadHeaderSize), file.size());
+    if (!head.error.isEmpty() || !head.header.iwad) return GameData::Unknown;
+    const qint64 count = head.header.count;
+    const qint64 offset = head.header.offset;
+    if (count <= 0 || count > kMaxLumps || offset < kWadHeaderSize) return GameData::Unknown;
     if (!file.seek(offset)) return GameData::Unknown;
-    const QByteArray directory = file.read(count * kEntrySize);
-    if (directory.size() != count * kEntrySize) return GameData::Unknown;
+    const QByteArray directory = file.read(count * kLumpEntrySize);
+    if (directory.size() != count * kLumpEntrySize) return GameData::Unknown;
     unsigned lumps = 0;
     for (qint64 i = 0; i < count; ++i) {
-        const char* entry = directory.constData() + i * kEntrySize;
-        const unsigned bit = lumpBit(entry + 8);
+        const Lump entry = wadEntryAsWritten(directory, i);
+        const unsigned bit = lumpBit(entry.name);
         // A file cut short, or one dressed up as game data, names lumps it does not hold: it
-        // would pass here and fail in the engine.
-        if (bit && !lumpInside(entry, file.size())) return GameData::Unknown;
+        // would pass here and fail in the engine. The other lumps are the engine's business.
+        if (bit && !lumpInsideFile(entry, file.size())) return GameData::Unknown;
         lumps |= bit;
     }
     return fromLumps(lumps);

@@ -1,25 +1,46 @@
 #include "maps/wad_directory.h"
 
+#include <utility>
+
 #include "maps/byte_view.h"
 
 namespace {
 QString why(const char* text) { return QString::fromLatin1(text); }
 
-QByteArray lumpName(QByteArrayView raw) {
-    QByteArray name;
-    for (char c : raw) {
-        if (c == '\0') break;
-        name.append((c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c);
-    }
+QByteArray capitals(QByteArray name) {
+    for (char& c : name)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
     return name;
 }
 }  // namespace
 
+bool hasWadHeader(QByteArrayView first) {
+    if (first.size() < kWadHeaderSize) return false;
+    const QByteArrayView kind = first.first(4);
+    return kind == "IWAD" || kind == "PWAD";
+}
+
+Lump wadEntryAsWritten(QByteArrayView directory, qint64 index) {
+    const ByteView bytes(directory);
+    const qsizetype at = qsizetype(index * kLumpEntrySize);
+    const QByteArrayView raw = bytes.slice(at + 8, 8);
+    const qsizetype end = raw.indexOf('\0');
+    return {.offset = bytes.s32(at),
+            .size = bytes.s32(at + 4),
+            .name = raw.first(end < 0 ? raw.size() : end).toByteArray(),
+            .key = 0};
+}
+
+bool lumpInsideFile(const Lump& lump, qint64 fileSize) {
+    return lump.offset >= 0 && lump.size >= 0 && lump.offset <= fileSize &&
+           lump.size <= fileSize - lump.offset;
+}
+
 WadHeaderRead readWadHeader(QByteArrayView first, qint64 fileSize) {
     const ByteView bytes(first);
     if (!bytes.holds(0, kWadHeaderSize)) return {{}, why("the file is shorter than a WAD header")};
+    if (!hasWadHeader(first)) return {{}, why("it is not a WAD file")};
     const QByteArrayView kind = first.first(4);
-    if (kind != "IWAD" && kind != "PWAD") return {{}, why("it is not a WAD file")};
     const qint64 count = bytes.s32(4);
     const qint64 offset = bytes.s32(8);
     if (count < 0) return {{}, why("the lump count is negative")};
@@ -39,14 +60,10 @@ WadDirectoryRead readWadDirectory(QByteArrayView directory, const WadHeader& hea
     }
     out.lumps.reserve(size_t(header.count));
     for (qint64 i = 0; i < header.count; ++i) {
-        const qsizetype at = qsizetype(i * kLumpEntrySize);
-        Lump lump{.offset = bytes.s32(at),
-                  .size = bytes.s32(at + 4),
-                  .name = lumpName(bytes.slice(at + 8, 8)),
-                  .key = 0};
+        Lump lump = wadEntryAsWritten(directory, i);
+        lump.name = capitals(std::move(lump.name));
         lump.key = lumpKey(lump.name.constData());
-        if (lump.offset < 0 || lump.size < 0 || lump.offset > fileSize ||
-            lump.size > fileSize - lump.offset) {
+        if (!lumpInsideFile(lump, fileSize)) {
             out.error = QStringLiteral("lump %1 (%2) lies outside the file")
                             .arg(i)
                             .arg(QString::fromLatin1(lump.name));

@@ -42,6 +42,17 @@ struct WadDirectoryRead {
 constexpr qint64 kWadHeaderSize = 12;
 constexpr qint64 kLumpEntrySize = 16;
 
+// Whether the first bytes carry a WAD's header: "IWAD" or "PWAD", then the lump count and the
+// directory's offset (twelve bytes in all). Nothing of it is checked against a file.
+bool hasWadHeader(QByteArrayView first);
+
+// Entry index of the directory's bytes as it stands: its place not checked, its name as
+// written up to a zero byte (not in capitals, no key). The directory must hold the entry.
+Lump wadEntryAsWritten(QByteArrayView directory, qint64 index);
+
+// Whether the lump's bytes lie inside a file of fileSize bytes.
+bool lumpInsideFile(const Lump& lump, qint64 fileSize);
+
 // The header from the file's first bytes and its size: the directory must lie inside the file.
 WadHeaderRead readWadHeader(QByteArrayView first, qint64 fileSize);
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "maps/wad_directory.h"
+
 namespace {
 QString suffixOf(const QString& fileName) {
     const qsizetype slash = fileName.lastIndexOf(u'/');
@@ -34,9 +36,7 @@ PackKind kindByName(const QString& fileName) {
 
 PackKind kindByContent(const QString& fileName, QByteArrayView head) {
     head = head.first(std::min(head.size(), kSniffBytes));
-    // The WAD header: the magic, the lump count and the directory's offset.
-    if (head.size() >= 12 && (startsWith(head, "IWAD") || startsWith(head, "PWAD")))
-        return PackKind::Wad;
+    if (hasWadHeader(head)) return PackKind::Wad;
     if (startsWith(head, "Patch File for DeHackEd")) return PackKind::Patch;
     const PackKind byName = kindByName(fileName);
     if (byName == PackKind::Wad) return PackKind::Other;

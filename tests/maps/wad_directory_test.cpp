@@ -63,6 +63,39 @@ TEST(WadDirectoryTest, RefusesWhatLiesOutsideTheFile) {
     }
 }
 
+// The pieces the other readers of WADs share: the header's magic, an entry as written, and
+// whether a lump lies in the file.
+TEST(WadDirectoryTest, SharedPiecesTellTheHeaderTheEntryAndItsPlace) {
+    // The bytes of a literal, zeros included.
+    const auto bytes = [](auto& literal) { return QByteArray(literal, sizeof literal - 1); };
+    const struct {
+        QByteArray first;
+        bool wad;
+    } heads[] = {
+        {bytes("IWAD\0\0\0\0\0\0\0\0"), true},
+        {bytes("PWAD\1\0\0\0\x0c\0\0\0"), true},
+        {bytes("PWAD\1\0\0\0\x0c\0"), false},  // cut short of twelve bytes
+        {bytes("pwad\1\0\0\0\x0c\0\0\0"), false},
+        {bytes("ZWAD\1\0\0\0\x0c\0\0\0"), false},
+        {QByteArray(), false},
+    };
+    for (const auto& h : heads)
+        EXPECT_EQ(hasWadHeader(h.first), h.wad) << h.first.toHex().toStdString();
+
+    const QByteArray wad = wadOf({{"MAP01", {}}, {"things", "0123456789"}});
+    const QByteArray directory = wad.mid(qFromLittleEndian<qint32>(wad.constData() + 8));
+    const Lump entry = wadEntryAsWritten(directory, 1);
+    EXPECT_EQ(entry.name, "things") << "as written, not in capitals";
+    EXPECT_EQ(entry.offset, 12);
+    EXPECT_EQ(entry.size, 10);
+    EXPECT_TRUE(lumpInsideFile(entry, wad.size()));
+    EXPECT_TRUE(lumpInsideFile({.offset = 12, .size = 10, .name = {}, .key = 0}, 22));
+    EXPECT_FALSE(lumpInsideFile({.offset = 12, .size = 11, .name = {}, .key = 0}, 22));
+    EXPECT_FALSE(lumpInsideFile({.offset = -1, .size = 1, .name = {}, .key = 0}, 22));
+    EXPECT_FALSE(lumpInsideFile({.offset = 0, .size = -1, .name = {}, .key = 0}, 22));
+    EXPECT_FALSE(lumpInsideFile({.offset = 23, .size = 0, .name = {}, .key = 0}, 22));
+}
+
 TEST(MapMarkersTest, FindsEveryKindOfMarker) {
     const QByteArray wad = wadOf({{"PLAYPAL", "p"},
                                   {"E1M1", {}},
