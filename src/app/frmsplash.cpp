@@ -279,14 +279,21 @@ void frmSplash::showPicture() {
 void frmSplash::keepPicture() {
     SplashPicture p;
     p.panel = Frame1->grab().toImage();
+    // Every state drawn straight into its place in one image, one painter for them all.
+    const qreal scale = devicePixelRatioF();
+    const QSize state = pixels(Label2->size(), scale);
+    p.loading = QImage(state.width(), state.height() * kLoadingStates, p.panel.format());
+    p.loading.setDevicePixelRatio(scale);
+    p.loading.fill(Qt::transparent);
     const QString shown = Label2->text();
-    for (int i = 0; i < kLoadingStates; ++i) {
-        Label2->setText(kLoading + QString(i, '.'));
-        const QImage state = Label2->grab().toImage();
-        if (p.loading.isNull())
-            p.loading = QImage(state.width(), state.height() * kLoadingStates, state.format());
-        QPainter(&p.loading).drawImage(0, i * state.height(), state);
+    {
+        QPainter painter(&p.loading);
+        for (int i = 0; i < kLoadingStates; ++i) {
+            Label2->setText(kLoading + QString(i, '.'));
+            Label2->render(&painter, QPoint(0, i * Label2->height()));
+        }
     }
+    p.loading.setDevicePixelRatio(1);
     Label2->setText(shown);
     p.versionSize = lblVersion->size();
     p.creditPoints = Label3->font().pointSizeF();
