@@ -74,7 +74,8 @@ class FirstStart {
 // exec to the launcher's main window (or the floor's only window) mapped, in ms, with the
 // splash's own time taken out; the program is ended once idle, which gives its peak memory.
 std::optional<double> windowMapped(WindowEvents& events, const Setup& s, const QStringList& argv,
-                                   const QString& folder, bool splash, long* peakKib = nullptr) {
+                                   const QString& folder, bool splash, long* peakKib = nullptr,
+                                   Samples* splashStood = nullptr) {
     events.drain();
     ChildProcess child = ChildProcess::start(argv, folder, environmentFor(s));
     std::optional<WindowEvents::Event> shown, gone;
@@ -89,6 +90,7 @@ std::optional<double> windowMapped(WindowEvents& events, const Setup& s, const Q
             const std::int64_t before = splash ? shown->at - child.startedAt : 0;
             const std::int64_t from = splash ? gone->at : child.startedAt;
             result = (before + e->at - from) / 1e6;
+            if (splash && splashStood) splashStood->values.push_back((gone->at - shown->at) / 1e6);
             break;
         }
     }
@@ -254,12 +256,12 @@ int main(int argc, char** argv) {
     listFolder(s, big);
 
     Samples window, bareWindow, pass, floor, inBig, inHalf, inEmpty, ls, lsHalf, peak, barePeak;
-    Samples ir, bareIr, firstWindow, firstBare, firstIr, firstBareIr;
+    Samples ir, bareIr, firstWindow, firstBare, firstIr, firstBareIr, stood, firstStood;
     PassParts passParts;
     const QString homes = work.filePath("homes");
     for (int r = 0; r < rounds; ++r) {
         long kib = 0;
-        add(window, windowMapped(events, s, launcher, s.emptyFolder, true, &kib));
+        add(window, windowMapped(events, s, launcher, s.emptyFolder, true, &kib, &stood));
         peak.values.push_back(kib / 1024.0);
         add(bareWindow, windowMapped(events, s, bare, s.emptyFolder, false, &kib));
         barePeak.values.push_back(kib / 1024.0);
@@ -270,8 +272,8 @@ int main(int argc, char** argv) {
         add(inEmpty, windowMapped(events, s, launcher, s.emptyFolder, true));
         ls.values.push_back(listFolder(s, big));
         lsHalf.values.push_back(listFolder(s, half));
-        add(firstWindow,
-            windowMapped(events, FirstStart(s, homes).setup(), launcher, s.emptyFolder, true));
+        add(firstWindow, windowMapped(events, FirstStart(s, homes).setup(), launcher, s.emptyFolder,
+                                      true, nullptr, &firstStood));
         add(firstBare,
             windowMapped(events, FirstStart(s, homes).setup(), bare, s.emptyFolder, false));
         if (!quick) {
@@ -296,6 +298,10 @@ int main(int argc, char** argv) {
                 qPrintable(s.display), rounds);
     printRow("exec -> main window mapped", "ms", window, bareWindow, 1.1);
     printRow("first start: exec -> main window mapped", "ms", firstWindow, firstBare, 1.1);
+    // Work done while the splash stands is left out above only as long as it does not hold up
+    // the splash's ticks: what does shows here.
+    std::printf("%-44s warm: median %.2f ms; first start: median %.2f ms (thirty ticks: 300 ms)\n",
+                "  the splash stood, mapped to unmapped", stood.median(), firstStood.median());
     printRow("pass-through: exec -> game started", "ms", pass, floor, 1.3);
     std::printf(
         "%-44s to the splash mapped: median %.2f ms; from its end to the game: median "
