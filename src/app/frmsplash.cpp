@@ -226,7 +226,9 @@ void frmSplash::Form_Load() {
 
 // The timer's ticks fall every 10 ms from its start. One held up (by what is made while the
 // splash stands) is not lost: the ticks that fell in the meantime follow at once, so that the
-// splash stands its thirty ticks' time however busy its thread is.
+// splash stands its thirty ticks' time however busy its thread is. The thirtieth always comes
+// on a timer event of its own: the main window opened at the end of a burst of ticks was seen
+// to be drawn twice.
 void frmSplash::ticksDue() {
     const qint64 due = running_.isValid() ? running_.elapsed() / Timer1->interval() : 0;
     do Timer1_Timer();
