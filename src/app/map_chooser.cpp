@@ -278,8 +278,9 @@ QString MapChooser::runWarning() {
 bool MapChooser::confirmRun() {
     const QString warning = runWarning();
     if (warning.isEmpty()) return true;
-    return form_.host.MessageBox(warning + QStringLiteral("\n\nStart the game anyway?"),
-                                 Buttons::YesNo, QStringLiteral("Tarvolin")) == Answer::Yes;
+    // Enter answers No: the launcher expects this run to fail.
+    return form_.host.AskDefaultNo(warning + QStringLiteral("\n\nStart the game anyway?"),
+                                   QStringLiteral("Tarvolin")) == Answer::Yes;
 }
 
 bool MapChooser::eventFilter(QObject* watched, QEvent* event) {

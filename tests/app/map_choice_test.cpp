@@ -289,6 +289,7 @@ TEST_F(MapChoiceTest, ARunTheEngineCantDoAsksFirstAndTheLineViewTellsTheSame) {
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, warning + "\n\nStart the game anyway?");
     EXPECT_EQ(host.messages[0].buttons, Buttons::YesNo);
+    EXPECT_TRUE(host.messages[0].defaultNo) << "Enter must not start a game expected to fail";
 
     host.answers.push_back(Answer::Yes);
     f.btnrun->click();
