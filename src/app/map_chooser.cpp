@@ -19,6 +19,7 @@
 #include "engines/engine_table.h"
 #include "engines/search_places.h"
 #include "games/game_table.h"
+#include "launch/launch_lines.h"
 #include "launch/map_warp.h"
 #include "maps/map_loader.h"
 #include "maps/map_needs.h"
@@ -206,15 +207,9 @@ void MapChooser::showList(const MapList& list) {
     cbomap->clear();
     for (const auto& m : list.maps) cbomap->addItem(m.line);
     cbomap->setEnabled(!list.maps.empty());
-    // The first map of the level files, not of the data file, is the one to look at.
-    int first = 0;
-    for (size_t i = 0; i < list.maps.size(); ++i)
-        if (!filePath(list.maps[i].file).isEmpty() &&
-            filePath(list.maps[i].file) != input_.gameData) {
-            first = int(i);
-            break;
-        }
-    cbomap->setCurrentIndex(list.maps.empty() ? -1 : first);
+    // A Build game's warp boxes name the game's own episode and level, never a map file: its
+    // first map is the one to look at. For the others the choice shows what the line warps to.
+    cbomap->setCurrentIndex(list.maps.empty() ? -1 : input_.buildGame ? 0 : boxesMap());
     if (!list.problems.isEmpty())
         cbomap->setToolTip(list.problems.join(u'\n'));
     else
@@ -239,14 +234,37 @@ void MapChooser::askPicture() {
     loader().requestPicture(filePath(m.file), m.marker, m.buildMap, size);
 }
 
+WarpChoice MapChooser::warpFor(const MapChoice& m) const {
+    return warpForMap(input_.section, m.marker, m.buildMap, engineByFileName(input_.programName),
+                      input_.programName);
+}
+
+int MapChooser::boxesMap() const {
+    const bool episodic = isEpisodicGame(input_.section);
+    const QString typed = warpSwitch(form_.txtwarp->text(), form_.txtlevel->text(), episodic);
+    if (typed.isEmpty()) return -1;
+    // A map the data file and a level file both hold is listed once; the level file's wins.
+    for (size_t i = 0; i < list_.maps.size(); ++i) {
+        const WarpChoice w = warpFor(list_.maps[i]);
+        if (w.change && warpSwitch(w.warp, w.level, episodic) == typed) return int(i);
+    }
+    return -1;
+}
+
+void MapChooser::followBoxes() {
+    if (fillingBoxes_ || input_.buildGame || list_.maps.empty()) return;
+    const int shown = boxesMap();
+    if (shown != cbomap->currentIndex()) cbomap->setCurrentIndex(shown);
+}
+
 void MapChooser::choose(int index) {
     if (index < 0 || index >= int(list_.maps.size())) return;
-    const auto& m = list_.maps[size_t(index)];
-    const WarpChoice w = warpForMap(input_.section, m.marker, m.buildMap,
-                                    engineByFileName(input_.programName), input_.programName);
+    const WarpChoice w = warpFor(list_.maps[size_t(index)]);
     if (w.change) {
+        fillingBoxes_ = true;
         form_.txtwarp->setText(w.warp);
         form_.txtlevel->setText(w.level);
+        fillingBoxes_ = false;
     } else if (!w.message.isEmpty()) {
         form_.host.MessageBox(w.message, Buttons::Ok, QStringLiteral("Tarvolin"));
     }
@@ -314,4 +332,7 @@ void wireMapChoice(frmd2fe& form) {
     QObject::connect(form.File1->model(), &QAbstractItemModel::modelReset, choice, refresh);
     QObject::connect(form.Dir1, &DirList::Change, choice, refresh);
     QObject::connect(form.txtexe, &QLineEdit::textChanged, choice, refresh);
+    // What the user types in the warp boxes is what the choice shows.
+    for (QLineEdit* box : {form.txtwarp, form.txtlevel})
+        QObject::connect(box, &QLineEdit::textChanged, choice, [choice] { choice->followBoxes(); });
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "launch/map_fit.h"
+#include "launch/map_warp.h"
 #include "maps/map_list.h"
 
 class QComboBox;
@@ -48,12 +49,17 @@ class MapChooser : public QObject {
     bool busy() const;
     // Reads the window's choice again and makes the list anew when the files changed.
     void refresh();
+    // Shows the listed map the warp boxes name, or none when the files hold no such map.
+    void followBoxes();
 
   private:
     MapLoader& loader();
     QLabel& popup();
     void showList(const MapList& list);
     void choose(int index);
+    WarpChoice warpFor(const MapChoice& m) const;
+    // The row of the map the warp boxes name, or -1.
+    int boxesMap() const;
     void askPicture();
     void showTip();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +72,7 @@ class MapChooser : public QObject {
     MapChoiceInput input_;
     MapList list_;
     unsigned deepNeeds_ = 0;
-    bool needsKnown_ = false;  // deepNeeds_ is the worker's answer for input_'s files
-    QSize pictureSize_;        // the size of the drawing asked for last
+    bool needsKnown_ = false;    // deepNeeds_ is the worker's answer for input_'s files
+    QSize pictureSize_;          // the size of the drawing asked for last
+    bool fillingBoxes_ = false;  // choosing a map writes the warp boxes
 };

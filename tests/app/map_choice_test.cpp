@@ -99,6 +99,7 @@ TEST_F(MapChoiceTest, ListsTheMapsByNameAndWarpsByChoosingOne) {
     frmd2fe& f = chooseWith(
         "doom2", "chocolate-doom", kFreedoom2,
         {{"mine.wad", levelOf("MAP07", {{"UMAPINFO", "map MAP07 { levelname = \"Mine\" }"}})}});
+    f.txtwarp->setText("7");
     selectLevels({"mine.wad"});
     settle(f);
     ASSERT_EQ(f.mapChoice->cbomap->count(), 32);
@@ -106,7 +107,7 @@ TEST_F(MapChoiceTest, ListsTheMapsByNameAndWarpsByChoosingOne) {
     EXPECT_EQ(f.mapChoice->Label20->buddy(), f.mapChoice->cbomap);
     EXPECT_EQ(f.mapChoice->cbomap->itemText(0), "MAP01: Hydroelectric Plant");
     EXPECT_EQ(f.mapChoice->cbomap->itemText(6), "MAP07: Mine");
-    EXPECT_EQ(f.mapChoice->cbomap->currentIndex(), 6) << "the level file's own map first";
+    EXPECT_EQ(f.mapChoice->cbomap->currentIndex(), 6) << "the map the warp boxes name";
 
     pick(f, "MAP12");
     EXPECT_EQ(f.txtwarp->text(), "12");
@@ -146,12 +147,73 @@ TEST_F(MapChoiceTest, TheMapsOfAnUnpackedArchiveAreThoseOfTheWadsItHolds) {
     EXPECT_EQ(f.txtwarp->text(), "7");
 }
 
+TEST_F(MapChoiceTest, TheChoiceShowsTheMapTheWarpBoxesNameWhateverFilesAreChosen) {
+    struct Step {
+        const char* file;   // the level file chosen instead of the one before, or none
+        const char* warp;   // typed into the Warp box, or none
+        const char* shown;  // the start of what the choice shows; "" for no map
+    };
+    struct Case {
+        QString iwad;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        // Without the data file only the level files' maps are listed.
+        {QString(),
+         {{"seven.wad", "8", ""},
+          {"eight.wad", nullptr, "MAP08"},
+          {"seven.wad", nullptr, ""},
+          {nullptr, "7", "MAP07"},
+          {"eight.wad", nullptr, ""}}},
+        // The data file holds MAP01 to MAP32: the boxes' map is found in it.
+        {kFreedoom2,
+         {{"seven.wad", nullptr, "MAP01: Hydroelectric Plant"},
+          {nullptr, "8", "MAP08"},
+          {"eight.wad", nullptr, "MAP08"},
+          {nullptr, "33", ""},
+          {"seven.wad", nullptr, ""},
+          {nullptr, "12", "MAP12"}}},
+    };
+    for (const Case& c : cases) {
+        frmd2fe& f = chooseWith("doom2", "chocolate-doom", c.iwad,
+                                {{"seven.wad", levelOf("MAP07")}, {"eight.wad", levelOf("MAP08")}});
+        QString warp = f.txtwarp->text();
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(QString("data file \"%1\", file %2, warp %3")
+                             .arg(c.iwad, step.file ? step.file : "-", step.warp ? step.warp : "-")
+                             .toStdString());
+            if (step.warp) {
+                warp = step.warp;
+                f.txtwarp->setText(warp);
+            }
+            if (step.file) {
+                for (int row = 0; row < f.File1->count(); ++row) f.File1->select(row, false);
+                selectLevels({step.file});
+                QDeadlineTimer deadline(20000);
+                do QApplication::processEvents(QEventLoop::AllEvents, 20);
+                while (f.mapChoice->busy() && !deadline.hasExpired());
+                QApplication::processEvents();  // the worker's last answer
+            }
+            ASSERT_GT(f.mapChoice->cbomap->count(), 0);
+            const QString shown = f.mapChoice->cbomap->currentText();
+            if (*step.shown)
+                EXPECT_TRUE(shown.startsWith(step.shown)) << shown.toStdString();
+            else
+                EXPECT_EQ(f.mapChoice->cbomap->currentIndex(), -1) << shown.toStdString();
+            EXPECT_EQ(f.txtwarp->text(), warp) << "the boxes keep what the user typed";
+            EXPECT_TRUE(f.txtcmdline->text().contains(" -warp " + warp + " "))
+                << f.txtcmdline->text().toStdString();
+        }
+    }
+}
+
 TEST_F(MapChoiceTest, EpisodeMapsFillBothBoxes) {
     const QByteArray doom1Map = [&] {
         // Freedoom's first map under its own marker, as a Doom level file holds it.
         return wadOf(mapLumps(fileBytes(kFreedoom1), "E1M1", "E1M4"));
     }();
     frmd2fe& f = chooseWith("doom", "crispy-doom", kFreedoom1, {{"ep.wad", doom1Map}});
+    f.txtlevel->setText("4");
     selectLevels({"ep.wad"});
     settle(f);
     ASSERT_EQ(f.mapChoice->cbomap->count(), 36);
@@ -191,6 +253,7 @@ TEST_F(MapChoiceTest, AMapTheClassicWarpCantReachIsToldOrStartedByName) {
 TEST_F(MapChoiceTest, TheDrawingIsNamedAndDescribedAndGrowsWithTheWindow) {
     frmd2fe& f =
         chooseWith("doom2", "chocolate-doom", kFreedoom2, {{"mine.wad", levelOf("MAP07")}});
+    f.txtwarp->setText("7");
     f.show();
     selectLevels({"mine.wad"});
     settle(f);
