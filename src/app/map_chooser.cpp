@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -9,7 +10,9 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QProcessEnvironment>
+#include <QProgressDialog>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/frmd2fe.h"
@@ -22,7 +25,6 @@
 #include "launch/launch_lines.h"
 #include "launch/map_warp.h"
 #include "maps/map_loader.h"
-#include "maps/map_needs.h"
 #include "maps/map_preview.h"
 #include "maps/name_text.h"
 #include "packs/pack_files.h"
@@ -35,6 +37,8 @@ namespace {
 constexpr int kPopupSize = 256;
 // Below this the place beside the choice is too small to draw in; the popup stands in.
 constexpr int kSmallestPlace = 96;
+// A run waiting for the map reading shows that it waits once it has waited this long.
+constexpr int kWaitShownAfterMs = 300;
 
 QString programFileName(const QString& exeText) {
     QString t = exeText.trimmed();
@@ -284,16 +288,32 @@ void MapChooser::showTip() {
     form_.txtcmdline->setToolTip(mapFit(fitInput(list_, deepNeeds_), engineInstalled).warning);
 }
 
+bool MapChooser::awaitNeeds() {
+    if (needsKnown_ || !loader_) return needsKnown_;
+    // The worker is still reading the files: the window waits for it, painting and showing
+    // that it waits after a moment, rather than reading them again itself.
+    QProgressDialog wait(QStringLiteral("Reading the maps of the chosen level files..."),
+                         QStringLiteral("Cancel"), 0, 0, &form_);
+    wait.setObjectName("mapWait");
+    wait.setWindowTitle(QStringLiteral("Tarvolin"));
+    wait.setWindowModality(Qt::WindowModal);
+    QTimer::singleShot(kWaitShownAfterMs, &wait, [&wait] { wait.show(); });
+    QEventLoop loop;
+    connect(loader_, &MapLoader::needsReady, &loop, &QEventLoop::quit);
+    connect(&wait, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+    loop.exec();
+    return needsKnown_;
+}
+
 QString MapChooser::runWarning() {
     refresh();
-    if (input_.levelFiles.isEmpty()) return {};
-    // What the worker found for these very files, once it is done; else read now.
-    if (needsKnown_ && !busy()) return mapFit(fitInput(list_, deepNeeds_), engineInstalled).warning;
-    const MapList list = listMaps(input_.gameData, input_.levelFiles);
-    return mapFit(fitInput(list, deepNeeds(input_.levelFiles)), engineInstalled).warning;
+    if (input_.levelFiles.isEmpty() || !needsKnown_) return {};
+    return mapFit(fitInput(list_, deepNeeds_), engineInstalled).warning;
 }
 
 bool MapChooser::confirmRun() {
+    refresh();
+    if (!input_.levelFiles.isEmpty() && !awaitNeeds()) return false;  // the user gave up waiting
     const QString warning = runWarning();
     if (warning.isEmpty()) return true;
     // Enter answers No: the launcher expects this run to fail.

@@ -38,10 +38,12 @@ class MapChooser : public QObject {
     QComboBox* cbomap;
     QLabel* imgmap;  // the drawing beside the choice, in a larger window
 
-    // The warning for the run, from the files as they are now; empty when nothing is wrong.
+    // The warning for the run, from what the worker found for the files as they are now;
+    // empty when nothing is wrong or the worker is not done yet.
     QString runWarning();
     // Asks whether to start anyway when the chosen engine can't run the chosen maps; true to go
-    // on (also when nothing is wrong).
+    // on (also when nothing is wrong). While the worker still reads the files it waits for it,
+    // the window answering; false when the user cancels the wait.
     bool confirmRun();
 
     const MapList& list() const { return list_; }
@@ -62,6 +64,8 @@ class MapChooser : public QObject {
     int boxesMap() const;
     void askPicture();
     void showTip();
+    // Waits for the worker's needs of the files chosen; false when they are not known.
+    bool awaitNeeds();
     bool eventFilter(QObject* watched, QEvent* event) override;
     QString filePath(int file) const;
     MapFitInput fitInput(const MapList& list, unsigned needs) const;

@@ -7,8 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QStandardPaths>
+#include <QThreadPool>
+#include <QTimer>
+#include <memory>
 
 #include "app/map_chooser.h"
 #include "launch/launch_fixture.h"
@@ -357,6 +362,72 @@ TEST_F(MapChoiceTest, ARunTheEngineCantDoAsksFirstAndTheLineViewTellsTheSame) {
     host.answers.push_back(Answer::Yes);
     f.btnrun->click();
     EXPECT_EQ(host.starts.size(), 1u) << "Yes goes on";
+}
+
+// Takes every thread of the shared pool until released: the map worker's requests wait. Qt's
+// painting uses the same pool, so nothing may be painted meanwhile.
+class HeldPool {
+  public:
+    HeldPool() {
+        const int threads = QThreadPool::globalInstance()->maxThreadCount();
+        for (int i = 0; i < threads; ++i)
+            QThreadPool::globalInstance()->start([started = started_, gate = gate_] {
+                started->release();
+                gate->acquire();
+            });
+        started_->acquire(threads);
+        threads_ = threads;
+    }
+    ~HeldPool() { release(); }
+    void release() {
+        if (!released_) gate_->release(threads_);
+        released_ = true;
+    }
+    bool released() const { return released_; }
+
+  private:
+    std::shared_ptr<QSemaphore> started_ = std::make_shared<QSemaphore>();
+    std::shared_ptr<QSemaphore> gate_ = std::make_shared<QSemaphore>();
+    int threads_ = 0;
+    bool released_ = false;
+};
+
+TEST_F(MapChoiceTest, RunWhileTheMapsAreReadWaitsForTheWorkerWithTheWindowAnswering) {
+    const QByteArray udmf = wadOf({{"MAP01", {}},
+                                   {"TEXTMAP", "namespace = \"zdoom\";\nvertex { x = 0; y = 0; }"},
+                                   {"ENDMAP", {}}});
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "the wait cancelled" : "waited for");
+        frmd2fe& f = chooseWith("doom2", "chocolate-doom", kFreedoom2, {{"u.wad", udmf}});
+        HeldPool held;
+        selectLevels({"u.wad"});
+        ASSERT_TRUE(f.mapChoice->busy());
+        // Released before the wait shows itself: the pool also paints the window.
+        QString waitText;
+        QTimer::singleShot(100, &f, [&] {
+            auto* wait = f.findChild<QProgressDialog*>("mapWait");
+            if (wait) waitText = wait->labelText();
+            if (cancel && wait) wait->findChild<QPushButton*>()->click();
+            held.release();
+        });
+        bool askedAfterTheWorker = false;
+        host.whileMessageShows = [&](const QString&) { askedAfterTheWorker = held.released(); };
+        if (!cancel) host.answers.push_back(Answer::No);
+        f.btnrun->click();
+        host.whileMessageShows = nullptr;
+        EXPECT_TRUE(held.released()) << "Run waited, the window's events going on";
+        EXPECT_EQ(waitText, "Reading the maps of the chosen level files...")
+            << "the window tells that it waits, with a way out";
+        EXPECT_TRUE(host.starts.empty());
+        if (cancel) {
+            EXPECT_TRUE(host.messages.empty()) << "a cancelled wait starts and asks nothing";
+            continue;
+        }
+        EXPECT_TRUE(askedAfterTheWorker) << "the question comes from the worker's reading";
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_TRUE(host.messages[0].text.startsWith("The chosen maps need the UDMF map format"))
+            << host.messages[0].text.toStdString();
+    }
 }
 
 }  // namespace
