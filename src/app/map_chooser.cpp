@@ -347,9 +347,14 @@ void wireMapChoice(frmd2fe& form) {
     auto* choice = new MapChooser(form);
     form.mapChoice = choice;
     auto refresh = [choice] { choice->refresh(); };
+    // The level list shown anew after its folder changed is read once its choice is back.
+    auto followList = [&form, choice] {
+        if (!form.File1->reshowing()) choice->refresh();
+    };
     QObject::connect(form.File1->selectionModel(), &QItemSelectionModel::selectionChanged, choice,
-                     refresh);
-    QObject::connect(form.File1->model(), &QAbstractItemModel::modelReset, choice, refresh);
+                     followList);
+    QObject::connect(form.File1->model(), &QAbstractItemModel::modelReset, choice, followList);
+    QObject::connect(form.File1, &FileList::Reshown, choice, followList);
     QObject::connect(form.Dir1, &DirList::Change, choice, refresh);
     QObject::connect(form.txtexe, &QLineEdit::textChanged, choice, refresh);
     // What the user types in the warp boxes is what the choice shows.

@@ -12,6 +12,7 @@
 #include "platform/drive_list.h"
 #include "platform/file_list.h"
 #include "platform/file_list_names.h"
+#include "platform/folder_watch.h"
 #include "platform/host.h"
 #include "platform/path_text.h"
 
@@ -116,7 +117,15 @@ bool DirList::setPath(const QString& folder, QString* reason) {
     path_ = up.last();
     listing->folder = path_;
     listing_ = std::move(listing);
-    if (changed) emit Change();
+    if (!watch_) {
+        watch_ = new FolderWatch(this);
+        connect(watch_, &FolderWatch::changed, this, [this] { reread(); });
+    }
+    watch_->watch(path_);
+    if (changed)
+        emit Change();
+    else
+        emit Reread();
     return true;
 }
 
@@ -190,6 +199,12 @@ void linkFolderLists(Host& host, DriveList* drive, DirList* dir, const QList<Fil
         const bool blocked = drive->blockSignals(true);
         drive->setDrive(dir->path());
         drive->blockSignals(blocked);
+    });
+    QObject::connect(dir, &DirList::Reread, dir, [dir, files, tell] {
+        for (FileList* f : files) {
+            QString reason;
+            if (!f->reshowFolder(dir->listing(), &reason)) tell(dir->path(), reason);
+        }
     });
     QObject::connect(dir, &DirList::Change, dir, [drive, dir, files, tell] {
         drive->rememberFolder(dir->path());
