@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QProcessEnvironment>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
@@ -78,14 +79,48 @@ void addPackFiles(MapChoiceInput& in, const QString& folder, const QStringList& 
     }
 }
 
+// The drawing fills its picture along one side and starts at the top left corner; it is shown
+// in the middle of its place.
 QImage pictureImage(const MapPicture& p) {
-    QImage image(p.width, p.height, QImage::Format_ARGB32);
+    int left = p.width, right = -1, top = p.height, bottom = -1;
     for (int y = 0; y < p.height; ++y)
-        std::copy_n(p.pixels.data() + size_t(y) * size_t(p.width), p.width,
-                    reinterpret_cast<uint32_t*>(image.scanLine(y)));
+        for (int x = 0; x < p.width; ++x)
+            if (p.pixels[size_t(y) * size_t(p.width) + size_t(x)] != kPreviewBackground) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    // Moved by the difference of the room left on either side, halved.
+    const int dx = right < 0 ? 0 : ((p.width - 1 - right) - left) / 2;
+    const int dy = bottom < 0 ? 0 : ((p.height - 1 - bottom) - top) / 2;
+    QImage image(p.width, p.height, QImage::Format_ARGB32);
+    image.fill(kPreviewBackground);
+    for (int y = std::max(0, -dy); y < p.height && y + dy < p.height; ++y) {
+        const uint32_t* from = p.pixels.data() + size_t(y) * size_t(p.width);
+        auto* to = reinterpret_cast<uint32_t*>(image.scanLine(y + dy));
+        const int first = std::max(0, -dx), last = std::min(p.width, p.width - dx);
+        std::copy(from + first, from + last, to + first + dx);
+    }
     return image;
 }
 }  // namespace
+
+QPoint popupPlace(const QRect& choice, QSize popup, const QRect& window, const QRect& screen) {
+    QPoint at(choice.left(), choice.top() - popup.height() - 4);
+    // Within the window's right edge where it is wide enough, and on the screen in any case;
+    // below the choice when there is no room above it.
+    if (popup.width() <= window.width())
+        at.setX(std::min(at.x(), window.right() - popup.width() + 1));
+    if (screen.isValid()) {
+        if (at.y() < screen.top()) at.setY(choice.bottom() + 5);
+        at.setX(std::clamp(at.x(), screen.left(),
+                           std::max(screen.left(), screen.right() - popup.width() + 1)));
+        at.setY(std::clamp(at.y(), screen.top(),
+                           std::max(screen.top(), screen.bottom() - popup.height() + 1)));
+    }
+    return at;
+}
 
 MapChoiceInput readMapChoiceInput(frmd2fe& form) {
     MapChoiceInput in;
@@ -325,7 +360,10 @@ bool MapChooser::eventFilter(QObject* watched, QEvent* event) {
     if (watched == cbomap && event->type() == QEvent::Enter && !imgmap->isVisible() && popup_ &&
         !popup_->pixmap().isNull()) {
         popup_->adjustSize();
-        popup_->move(cbomap->mapToGlobal(QPoint(0, -popup_->height() - 4)));
+        const QScreen* screen = cbomap->screen();
+        popup_->move(popupPlace(QRect(cbomap->mapToGlobal(QPoint(0, 0)), cbomap->size()),
+                                popup_->size(), form_.frameGeometry(),
+                                screen ? screen->availableGeometry() : QRect()));
         popup_->show();
     } else if (watched == cbomap &&
                (event->type() == QEvent::Leave || event->type() == QEvent::Hide)) {

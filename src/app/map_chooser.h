@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,10 @@ struct MapChoiceInput {
     bool buildGame = false;
 };
 MapChoiceInput readMapChoiceInput(frmd2fe& form);
+
+// Where the map's popup drawing goes (global pixels): above the choice, within the window's
+// right edge when the window is wide enough, and always within the screen's free area.
+QPoint popupPlace(const QRect& choice, QSize popup, const QRect& window, const QRect& screen);
 
 // The level tab's "Map:" choice: the maps of the chosen files by name, the warp boxes filled
 // by choosing one, the drawing of the chosen map (beside the choice in a larger window, on

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -18,6 +19,7 @@
 #include "app/map_chooser.h"
 #include "launch/launch_fixture.h"
 #include "maps/map_fixture.h"
+#include "maps/map_preview.h"
 
 namespace {
 
@@ -299,6 +301,91 @@ TEST_F(MapChoiceTest, TheDrawingIsNamedAndDescribedAndGrowsWithTheWindow) {
     f.resize(200, 100);
     settle(f);
     EXPECT_TRUE(img->isHidden());
+}
+
+// The rectangle of what is drawn in the picture: the pixels that are not the background.
+QRect drawnPart(const QImage& image) {
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != kPreviewBackground) drawn |= QRect(x, y, 1, 1);
+    return drawn;
+}
+
+TEST_F(MapChoiceTest, TheDrawingIsCentredAndScaledToItsPlace) {
+    frmd2fe& f = chooseWith("doom2", "chocolate-doom", kFreedoom2,
+                            {{"eight.wad", wadOf(mapLumps(freedoom2, "MAP08"))}});
+    f.txtwarp->setText("8");
+    f.show();
+    // MAP08 is tall: its place is wider than the drawing at 1000 by 700, taller at 599 by 900.
+    int placesSeen = 0;
+    for (const QSize window : {QSize(1000, 700), QSize(1590, 960), QSize(599, 900)}) {
+        SCOPED_TRACE(QString("%1x%2").arg(window.width()).arg(window.height()).toStdString());
+        f.resize(window);
+        if (f.mapChoice->cbomap->count() == 0) selectLevels({"eight.wad"});
+        settle(f);
+        QLabel* img = f.mapChoice->imgmap;
+        if (!img->isVisible()) continue;  // no room for the place at this size
+        ++placesSeen;
+        const QImage picture = img->pixmap().toImage();
+        ASSERT_EQ(picture.size(), img->size());
+        const QRect drawn = drawnPart(picture);
+        ASSERT_TRUE(drawn.isValid());
+        const int leftRoom = drawn.left(), rightRoom = picture.width() - 1 - drawn.right();
+        const int topRoom = drawn.top(), bottomRoom = picture.height() - 1 - drawn.bottom();
+        EXPECT_LE(std::abs(leftRoom - rightRoom), 2)
+            << leftRoom << " left, " << rightRoom << " right";
+        EXPECT_LE(std::abs(topRoom - bottomRoom), 2)
+            << topRoom << " above, " << bottomRoom << " below";
+        EXPECT_GT(std::max(double(drawn.width()) / picture.width(),
+                           double(drawn.height()) / picture.height()),
+                  0.9)
+            << "fills its place along one side";
+    }
+    EXPECT_GE(placesSeen, 2);
+}
+
+TEST_F(MapChoiceTest, ThePopupDrawingStaysOnTheScreenAndWithinTheWindow) {
+    frmd2fe& f =
+        chooseWith("doom2", "chocolate-doom", kFreedoom2, {{"mine.wad", levelOf("MAP07")}});
+    const QRect screen = f.screen()->availableGeometry();
+    f.show();
+    // The classic size, against the screen's right edge.
+    f.move(screen.right() - f.frameGeometry().width() + 1, screen.top() + 300);
+    QApplication::processEvents();
+    selectLevels({"mine.wad"});
+    settle(f);
+    auto* popup = f.findChild<QLabel*>("mapPopup");
+    ASSERT_NE(popup, nullptr);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(f.mapChoice->cbomap, &enter);
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_TRUE(screen.contains(popup->frameGeometry()))
+        << popup->frameGeometry().right() << " against the screen's " << screen.right();
+    EXPECT_LE(popup->frameGeometry().right(), f.frameGeometry().right());
+    EXPECT_LT(popup->geometry().bottom(), f.mapChoice->cbomap->mapToGlobal(QPoint(0, 0)).y());
+}
+
+TEST(MapPopupPlaceTest, AboveTheChoiceWithinTheWindowAndOnTheScreen) {
+    const QRect screen(0, 0, 800, 600);
+    const QSize popup(256, 256);
+    struct Case {
+        const char* where;
+        QRect choice, window;
+        QPoint at;
+    };
+    const Case cases[] = {
+        {"room everywhere", QRect(100, 400, 200, 21), QRect(50, 100, 600, 400), QPoint(100, 140)},
+        {"past the window's right edge", QRect(400, 400, 200, 21), QRect(50, 100, 600, 400),
+         QPoint(394, 140)},
+        {"past the screen's right edge", QRect(700, 400, 100, 21), QRect(700, 100, 400, 400),
+         QPoint(544, 140)},
+        {"no room above", QRect(100, 100, 200, 21), QRect(50, 50, 600, 400), QPoint(100, 125)},
+        {"a window narrower than the drawing", QRect(20, 400, 100, 21), QRect(10, 100, 200, 400),
+         QPoint(20, 140)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(popupPlace(c.choice, popup, c.window, screen), c.at) << c.where;
 }
 
 // A Build map of version 7: one square sector, its last wall facing another sector.
