@@ -102,18 +102,22 @@ bool DirList::setPath(const QString& folder, QString* reason) {
     auto listing = std::make_shared<FolderListing>();
     if (!readFolder(absolute, false, listing.get(), reason)) return false;
 
-    clear();
     const QStringList up = chain(absolute);
-    for (int i = 0; i < up.size(); ++i)
-        addEntry(this, i == 0 ? up[i] : lastName(up[i]), up[i], i, folderIcon(true));
-    const NameList& subs = listing->folders;
-    for (qsizetype i = 0; i < subs.size(); ++i) {
-        const QString name = subs.text(i);
-        addEntry(this, name, joined(up.last(), name), up.size(), folderIcon(false));
-    }
-    setCurrentRow(up.size() - 1);
-
     const bool changed = up.last() != path_;
+    // The same folder with the same sub-folders keeps its entries, where the user scrolled to
+    // and the entry chosen.
+    if (changed || !sameNames(listing->folders, listing_->folders)) {
+        clear();
+        for (int i = 0; i < up.size(); ++i)
+            addEntry(this, i == 0 ? up[i] : lastName(up[i]), up[i], i, folderIcon(true));
+        const NameList& subs = listing->folders;
+        for (qsizetype i = 0; i < subs.size(); ++i) {
+            const QString name = subs.text(i);
+            addEntry(this, name, joined(up.last(), name), up.size(), folderIcon(false));
+        }
+        setCurrentRow(up.size() - 1);
+    }
+
     path_ = up.last();
     listing->folder = path_;
     listing_ = std::move(listing);

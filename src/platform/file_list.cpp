@@ -46,15 +46,6 @@ bool FileList::showFolder(const FolderListing& listing, QString* reason) {
 
 bool FileList::Refresh(QString* reason) { return setPath(path_, reason); }
 
-namespace {
-bool sameNames(const NameList& a, const NameList& b) {
-    if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a.bytes(i) != b.bytes(i) || a.marked(i) != b.marked(i)) return false;
-    return true;
-}
-}  // namespace
-
 bool FileList::reshowFolder(const FolderListing& listing, QString* reason) {
     // A list that also shows programs reads the folder itself, for their permissions.
     FolderListing own;
