@@ -306,6 +306,8 @@ void MapChooser::choose(int index) {
         fillingBoxes_ = false;
     } else if (!w.message.isEmpty()) {
         form_.host.MessageBox(w.message, Buttons::Ok, QStringLiteral("Tarvolin"));
+        // The line still warps where the boxes say; so does the choice.
+        followBoxes();
     }
 }
 

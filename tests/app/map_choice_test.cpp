@@ -241,6 +241,8 @@ TEST_F(MapChoiceTest, AMapTheClassicWarpCantReachIsToldOrStartedByName) {
         f.txtwarp->setText("5");
         pick(f, "SLIME01");
         EXPECT_EQ(f.txtwarp->text(), "5");
+        EXPECT_TRUE(f.mapChoice->cbomap->currentText().startsWith("MAP05"))
+            << "the choice goes back to the map the line warps to";
         EXPECT_EQ(host.messageTexts(),
                   QStringList{"SLIME01 can't be reached with -warp, and chocolate-doom is not "
                               "known to start a map by its name. The warp boxes are left as they "
