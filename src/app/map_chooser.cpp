@@ -270,6 +270,7 @@ void MapChooser::askPicture() {
     const auto& m = list_.maps[size_t(i)];
     const QSize size =
         imgmap->height() >= kSmallestPlace ? imgmap->size() : QSize(kPopupSize, kPopupSize);
+    pictureSize_ = size;
     loader().requestPicture(filePath(m.file), m.marker, m.buildMap, size);
 }
 

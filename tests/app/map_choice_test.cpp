@@ -351,17 +351,25 @@ TEST_F(MapChoiceTest, ThePopupDrawingStaysOnTheScreenAndWithinTheWindow) {
     frmd2fe& f =
         chooseWith("doom2", "chocolate-doom", kFreedoom2, {{"mine.wad", levelOf("MAP07")}});
     const QRect screen = f.screen()->availableGeometry();
+    f.txtwarp->setText("7");
     f.show();
-    // The classic size, against the screen's right edge.
-    f.move(screen.right() - f.frameGeometry().width() + 1, screen.top() + 300);
-    QApplication::processEvents();
+    const QSize classic = f.size();
     selectLevels({"mine.wad"});
+    settle(f);
+    // Drawn in its own place in a larger window first, then back at the classic size against
+    // the screen's right edge.
+    f.resize(1000, 700);
+    settle(f);
+    ASSERT_TRUE(f.mapChoice->imgmap->isVisible());
+    f.resize(classic);
+    f.move(screen.right() - f.frameGeometry().width() + 1, screen.top() + 300);
     settle(f);
     auto* popup = f.findChild<QLabel*>("mapPopup");
     ASSERT_NE(popup, nullptr);
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(f.mapChoice->cbomap, &enter);
     ASSERT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->pixmap().size(), QSize(256, 256)) << "drawn again for the popup";
     EXPECT_TRUE(screen.contains(popup->frameGeometry()))
         << popup->frameGeometry().right() << " against the screen's " << screen.right();
     EXPECT_LE(popup->frameGeometry().right(), f.frameGeometry().right());
