@@ -16,7 +16,10 @@ FolderWatch::FolderWatch(QObject* parent) : QObject(parent) {
 void FolderWatch::watch(const QString& folder) {
     if (!watcher_) {
         watcher_ = new QFileSystemWatcher(this);
-        connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { gather_.start(); });
+        // Not put off by further changes: a long copy shows its files as it goes.
+        connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+            if (!gather_.isActive()) gather_.start();
+        });
     }
     // A folder removed and made again is watched afresh.
     if (folder == folder_ && watcher_->directories().contains(folder)) return;
