@@ -36,6 +36,7 @@ class DesktopHost : public Host {
 
   protected:
     Answer showMessage(const QString& text, Buttons buttons, const QString& title) override;
+    Answer showDefaultNo(const QString& text, const QString& title) override;
     QString askText(const QString& prompt, const QString& title) override;
 
   private:

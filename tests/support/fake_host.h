@@ -31,6 +31,7 @@ class FakeHost : public Host {
         QString text;
         Buttons buttons;
         QString title;
+        bool defaultNo = false;  // Enter presses No
     };
     struct Prompt {
         QString prompt;
@@ -104,5 +105,6 @@ class FakeHost : public Host {
 
   protected:
     Answer showMessage(const QString& text, Buttons buttons, const QString& title) override;
+    Answer showDefaultNo(const QString& text, const QString& title) override;
     QString askText(const QString& prompt, const QString& title) override;
 };
