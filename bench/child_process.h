@@ -29,11 +29,18 @@ struct ChildProcess {
                               const QStringList& environment) {
         std::vector<QByteArray> args, env;
         for (const QString& a : argv) args.push_back(a.toLocal8Bit());
+        // A variable given replaces the inherited one of that name.
+        std::vector<QByteArray> given;
+        for (const QString& e : environment) given.push_back(e.toLocal8Bit());
+        const auto replaced = [&given](const QByteArray& e) {
+            if (e.startsWith("QT_QPA_PLATFORM=") || e.startsWith("DISPLAY=")) return true;
+            for (const QByteArray& g : given)
+                if (g.contains('=') && e.startsWith(g.left(g.indexOf('=') + 1))) return true;
+            return false;
+        };
         for (char** e = environ; *e; ++e)
-            if (!QByteArray(*e).startsWith("QT_QPA_PLATFORM=") &&
-                !QByteArray(*e).startsWith("DISPLAY="))
-                env.emplace_back(*e);
-        for (const QString& e : environment) env.push_back(e.toLocal8Bit());
+            if (!replaced(QByteArray(*e))) env.emplace_back(*e);
+        for (QByteArray& e : given) env.push_back(std::move(e));
         std::vector<char*> argp, envp;
         for (QByteArray& a : args) argp.push_back(a.data());
         for (QByteArray& e : env) envp.push_back(e.data());

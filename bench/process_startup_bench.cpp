@@ -1,9 +1,12 @@
 // Start-up of the whole launcher process on a real X server (Xvfb), each figure side by side
 // with a floor program kept beside this file, in interleaved pairs within one run:
 //   - exec to the main window mapped, against a main window with a four-tab control;
+//   - the same on a first start: each program with a new home folder of its own, nothing kept
+//     from an earlier start (no splash picture, no font configuration cache of the user's);
 //   - the pass-through (a level file on the command line): exec to the game started, against
 //     a Qt program that only starts the game;
-//   - instructions from exec to idle after the first paint (callgrind), same floor window;
+//   - instructions from exec to idle after the first paint (callgrind), same floor window,
+//     warm and on a first start;
 //   - the time a folder of many files adds to start-up, against `ls -f` of that folder, at
 //     two sizes to show the growth;
 //   - peak memory with the window idle, same floor window.
@@ -37,16 +40,42 @@ struct Setup {
     QString emptyFolder;  // where the window starts without any files around
     QString stampFile;    // the started game writes its first moment here
     QString level;        // the file handed over
+    QString home;         // a new home folder for a first start; empty: the user's own
 };
 
 QStringList environmentFor(const Setup& s) {
-    return {"DISPLAY=" + s.display, "STAMP_FILE=" + s.stampFile};
+    QStringList env = {"DISPLAY=" + s.display, "STAMP_FILE=" + s.stampFile};
+    if (!s.home.isEmpty())
+        env << "HOME=" + s.home << "XDG_CONFIG_HOME=" + s.home + "/.config"
+            << "XDG_CACHE_HOME=" + s.home + "/.cache"
+            << "XDG_DATA_HOME=" + s.home + "/.local/share"
+            << "XDG_STATE_HOME=" + s.home + "/.local/state";
+    return env;
 }
+
+// The setup of a first start: a home folder that has never been used, made for one run.
+class FirstStart {
+  public:
+    FirstStart(const Setup& s, const QString& homes) : setup_(s) {
+        setup_.home = QStringLiteral("%1/home%2").arg(homes).arg(++made_);
+        QDir().mkpath(setup_.home);
+    }
+    ~FirstStart() { QDir(setup_.home).removeRecursively(); }
+    FirstStart(const FirstStart&) = delete;
+    FirstStart& operator=(const FirstStart&) = delete;
+
+    const Setup& setup() const { return setup_; }
+
+  private:
+    Setup setup_;
+    static inline int made_ = 0;
+};
 
 // exec to the launcher's main window (or the floor's only window) mapped, in ms, with the
 // splash's own time taken out; the program is ended once idle, which gives its peak memory.
 std::optional<double> windowMapped(WindowEvents& events, const Setup& s, const QStringList& argv,
-                                   const QString& folder, bool splash, long* peakKib = nullptr) {
+                                   const QString& folder, bool splash, long* peakKib = nullptr,
+                                   Samples* splashStood = nullptr) {
     events.drain();
     ChildProcess child = ChildProcess::start(argv, folder, environmentFor(s));
     std::optional<WindowEvents::Event> shown, gone;
@@ -61,6 +90,7 @@ std::optional<double> windowMapped(WindowEvents& events, const Setup& s, const Q
             const std::int64_t before = splash ? shown->at - child.startedAt : 0;
             const std::int64_t from = splash ? gone->at : child.startedAt;
             result = (before + e->at - from) / 1e6;
+            if (splash && splashStood) splashStood->values.push_back((gone->at - shown->at) / 1e6);
             break;
         }
     }
@@ -226,11 +256,12 @@ int main(int argc, char** argv) {
     listFolder(s, big);
 
     Samples window, bareWindow, pass, floor, inBig, inHalf, inEmpty, ls, lsHalf, peak, barePeak;
-    Samples ir, bareIr;
+    Samples ir, bareIr, firstWindow, firstBare, firstIr, firstBareIr, stood, firstStood;
     PassParts passParts;
+    const QString homes = work.filePath("homes");
     for (int r = 0; r < rounds; ++r) {
         long kib = 0;
-        add(window, windowMapped(events, s, launcher, s.emptyFolder, true, &kib));
+        add(window, windowMapped(events, s, launcher, s.emptyFolder, true, &kib, &stood));
         peak.values.push_back(kib / 1024.0);
         add(bareWindow, windowMapped(events, s, bare, s.emptyFolder, false, &kib));
         barePeak.values.push_back(kib / 1024.0);
@@ -241,10 +272,18 @@ int main(int argc, char** argv) {
         add(inEmpty, windowMapped(events, s, launcher, s.emptyFolder, true));
         ls.values.push_back(listFolder(s, big));
         lsHalf.values.push_back(listFolder(s, half));
+        add(firstWindow, windowMapped(events, FirstStart(s, homes).setup(), launcher, s.emptyFolder,
+                                      true, nullptr, &firstStood));
+        add(firstBare,
+            windowMapped(events, FirstStart(s, homes).setup(), bare, s.emptyFolder, false));
         if (!quick) {
             const QDir profiles(keep.isEmpty() ? work.path() : keep);
             add(ir, instructions(events, s, launcher, true, profiles.filePath("cg.launcher")));
             add(bareIr, instructions(events, s, bare, false, profiles.filePath("cg.bare")));
+            add(firstIr, instructions(events, FirstStart(s, homes).setup(), launcher, true,
+                                      profiles.filePath("cg.first.launcher")));
+            add(firstBareIr, instructions(events, FirstStart(s, homes).setup(), bare, false,
+                                          profiles.filePath("cg.first.bare")));
         }
     }
 
@@ -257,14 +296,22 @@ int main(int argc, char** argv) {
 
     std::printf("Whole process on Xvfb %s, %d rounds, floors measured in the same rounds\n",
                 qPrintable(s.display), rounds);
-    printRow("exec -> main window mapped", "ms", window, bareWindow, 1.2);
+    printRow("exec -> main window mapped", "ms", window, bareWindow, 1.1);
+    printRow("first start: exec -> main window mapped", "ms", firstWindow, firstBare, 1.1);
+    // Work done while the splash stands is left out above only as long as it does not hold up
+    // the splash's ticks: what does shows here.
+    std::printf("%-44s warm: median %.2f ms; first start: median %.2f ms (thirty ticks: 300 ms)\n",
+                "  the splash stood, mapped to unmapped", stood.median(), firstStood.median());
     printRow("pass-through: exec -> game started", "ms", pass, floor, 1.3);
     std::printf(
         "%-44s to the splash mapped: median %.2f ms; from its end to the game: median "
         "%.2f ms\n",
         "  the pass-through's two parts", passParts.toSplash.median(),
         passParts.afterSplash.median());
-    if (!quick) printRow("instructions exec -> idle after first paint", "M", ir, bareIr, 1.6);
+    if (!quick) {
+        printRow("instructions exec -> idle after first paint", "M", ir, bareIr, 1.4);
+        printRow("first start: instructions exec -> idle", "M", firstIr, firstBareIr, 1.4);
+    }
     char what[80];
     std::snprintf(what, sizeof what, "added by a folder of %d files (vs ls -f)", files);
     printRow(what, "ms", added, ls, 2.0);

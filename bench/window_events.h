@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <optional>
 
 #include "monotonic_clock.h"
@@ -50,7 +51,7 @@ class WindowEvents {
                 const std::int64_t at = monotonicNs();
                 std::optional<Event> got = decode(e, at);
                 std::free(e);
-                if (got && ownerOf(got->window) == pid) return got;
+                if (got && owner(*got) == pid) return got;
             }
             const std::int64_t left = until - monotonicNs();
             if (left <= 0) return std::nullopt;
@@ -65,6 +66,14 @@ class WindowEvents {
     }
 
   private:
+    // The owner of a mapped window is asked at once and remembered: by the time its unmap
+    // is read, the program may have destroyed the window, and with it what it said.
+    pid_t owner(const Event& e) {
+        if (e.mapped) return owners_[e.window] = ownerOf(e.window);
+        const auto known = owners_.find(e.window);
+        return known != owners_.end() ? known->second : ownerOf(e.window);
+    }
+
     // The process that made the window, as its toolkit said; 0 when unknown or gone.
     pid_t ownerOf(xcb_window_t window) {
         const auto cookie = xcb_get_property(c_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1);
@@ -90,5 +99,6 @@ class WindowEvents {
 
     xcb_connection_t* c_ = nullptr;
     xcb_atom_t pidAtom_ = XCB_NONE;
+    std::map<xcb_window_t, pid_t> owners_;
     bool ok_ = false;
 };

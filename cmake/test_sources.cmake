@@ -36,6 +36,7 @@ set(TARVOLIN_POSIX_ONLY_TESTS
   # Archives made by bsdtar and 7z, links, FIFOs and resource limits.
   packs/pack_archives_test\\.cpp
   packs/pack_hostile_test\\.cpp
+  packs/pack_maps_test\\.cpp
   launch/pack_launch_test\\.cpp
   launch/pack_run_cores_test\\.cpp
   # The real DOSBox of the distribution, its processes and ports (/proc/net).

@@ -18,6 +18,7 @@
 
 namespace {
 constexpr int kLastTick = 300;
+constexpr int kKeepTick = 20;
 
 // The logo's letters in block capitals, five cells wide and seven high. Drawn from cells, the
 // logo needs no font: the splash is up before any font has to be found.
@@ -214,21 +215,41 @@ frmSplash::frmSplash(Host& host, std::function<void()> openMain, QWidget* parent
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(10);
-    connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+    connect(Timer1, &QTimer::timeout, this, &frmSplash::ticksDue);
 }
 
 void frmSplash::Form_Load() {
     CenterForm(*this, host_);
     Timer1->start();
+    running_.start();
+}
+
+// The timer's ticks fall every 10 ms from its start. One held up (by what is made while the
+// splash stands) is not lost: the ticks that fell in the meantime follow at once, so that the
+// splash stands its thirty ticks' time however busy its thread is. The thirtieth always comes
+// on a timer event of its own: the main window opened at the end of a burst of ticks was seen
+// to be drawn twice.
+void frmSplash::ticksDue() {
+    const qint64 due = running_.isValid() ? running_.elapsed() / Timer1->interval() : 0;
+    do Timer1_Timer();
+    while (Timer1->isActive() && a_ < kLastTick - 10 && a_ / 10 < due);
 }
 
 void frmSplash::Timer1_Timer() {
     if (a_ >= kLastTick) return;
     Label2->setText(Label2->text() + '.');
     a_ += 10;
+    // Drawn here, the splash is kept as a picture once it stands; on the screen
+    // the rest of its ticks are then shown from the picture, as on later starts.
+    if (a_ == kKeepTick && !picture_ && !picturePath_.isEmpty()) {
+        SplashPicture kept = keepPicture();
+        if (isVisible()) {
+            picture_ = std::move(kept);
+            showPicture();
+        }
+    }
     if (a_ == kLastTick) {
         Timer1->stop();
-        if (!picture_ && !picturePath_.isEmpty()) keepPicture();
         if (picture_) dropPicture();
         // The main window must be open before the splash goes, or the program would end with
         // its last window.
@@ -270,27 +291,34 @@ void frmSplash::showPicture() {
     Frame1->setPalette(p);
     for (QLabel* l : {imgLogo, lblVersion, Label3, lblWarning})
         static_cast<SplashLabel*>(l)->showFromPicture();
-    static_cast<SplashLabel*>(Label2)->showFromPicture(std::move(picture_->loading),
-                                                       kLoadingStates);
+    static_cast<SplashLabel*>(Label2)->showFromPicture(picture_->loading, kLoadingStates);
 }
 
 // Drawn here once, the splash is kept as a picture for the next start: the panel, and the
 // "LOADING" line with each number of dots. A picture that can not be kept is no fault.
-void frmSplash::keepPicture() {
+SplashPicture frmSplash::keepPicture() {
     SplashPicture p;
     p.panel = Frame1->grab().toImage();
+    // Every state drawn straight into its place in one image, one painter for them all.
+    const qreal scale = devicePixelRatioF();
+    const QSize state = pixels(Label2->size(), scale);
+    p.loading = QImage(state.width(), state.height() * kLoadingStates, p.panel.format());
+    p.loading.setDevicePixelRatio(scale);
+    p.loading.fill(Qt::transparent);
     const QString shown = Label2->text();
-    for (int i = 0; i < kLoadingStates; ++i) {
-        Label2->setText(kLoading + QString(i, '.'));
-        const QImage state = Label2->grab().toImage();
-        if (p.loading.isNull())
-            p.loading = QImage(state.width(), state.height() * kLoadingStates, state.format());
-        QPainter(&p.loading).drawImage(0, i * state.height(), state);
+    {
+        QPainter painter(&p.loading);
+        for (int i = 0; i < kLoadingStates; ++i) {
+            Label2->setText(kLoading + QString(i, '.'));
+            Label2->render(&painter, QPoint(0, i * Label2->height()));
+        }
     }
+    p.loading.setDevicePixelRatio(1);
     Label2->setText(shown);
     p.versionSize = lblVersion->size();
     p.creditPoints = Label3->font().pointSizeF();
     writeSplashPicture(picturePath_, p);
+    return p;
 }
 
 // The splash stays in memory while the program runs; its picture need not, nor the kept file

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -40,13 +41,15 @@ class frmSplash : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void ticksDue();
     void showPicture();
-    void keepPicture();
+    SplashPicture keepPicture();
     void dropPicture();
 
     Host& host_;
     QString picturePath_;
     std::optional<SplashPicture> picture_;
     std::function<void()> openMain_;
+    QElapsedTimer running_;  // since the timer started
     int a_ = 0;
 };

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
                 runPassThrough(host);
                 return;
             }
-            form = std::make_unique<frmd2fe>(host);
+            if (!form) form = std::make_unique<frmd2fe>(host);
             host.setDialogParent(form.get());
             if (!form->Form_Load()) return;
             form->show();
@@ -77,11 +78,20 @@ int main(int argc, char** argv) {
     splash->show();
     splash->setFocus();
     // What only the main window needs is made while the splash stands, once it is drawn: a
-    // level file handed over never needs it.
+    // level file handed over never needs it. The window itself is built there too, hidden;
+    // the thirtieth tick runs its load sequence and shows it. Fonts and window are two steps,
+    // so that the splash's ticks come in between.
     if (arguments.isEmpty())
-        QTimer::singleShot(20, splash.get(), [&app] {
+        QTimer::singleShot(20, splash.get(), [&app, &splash, &form, &host] {
             app.setWindowIcon(programIcon());
             frmd2fe::prepareFonts();
+            // A folder it can not list makes the window say so as it is built: that message
+            // waits until the splash has gone, as the window then does.
+            QTimer::singleShot(0, splash.get(), [&form, &host] {
+                const QFileInfo here(host.currentFolder());
+                if (!form && here.isDir() && here.isReadable() && here.isExecutable())
+                    form = std::make_unique<frmd2fe>(host);
+            });
         });
     const int code = app.exec();
     host.setDialogParent(nullptr);

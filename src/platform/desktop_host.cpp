@@ -26,6 +26,17 @@ QString qtFileFilter(const QString& classicFilter) {
     return QStringLiteral("%1 (%2)").arg(description, patterns.join(' '));
 }
 
+namespace {
+// NoButton leaves the default to the style (Yes).
+Answer askYesNo(QWidget* parent, const QString& title, const QString& text,
+                QMessageBox::StandardButton defaultButton) {
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
+                                 defaultButton) == QMessageBox::Yes
+               ? Answer::Yes
+               : Answer::No;
+}
+}  // namespace
+
 DesktopHost::DesktopHost(QString arguments) : arguments_(std::move(arguments)) {}
 
 DesktopHost::~DesktopHost() = default;
@@ -126,10 +137,11 @@ Answer DesktopHost::showMessage(const QString& rawText, Buttons buttons, const Q
         QMessageBox::information(parent_, title, text);
         return Answer::Ok;
     }
-    return QMessageBox::question(parent_, title, text, QMessageBox::Yes | QMessageBox::No) ==
-                   QMessageBox::Yes
-               ? Answer::Yes
-               : Answer::No;
+    return askYesNo(parent_, title, text, QMessageBox::NoButton);
+}
+
+Answer DesktopHost::showDefaultNo(const QString& text, const QString& title) {
+    return askYesNo(parent_, title, shownPath(text), QMessageBox::No);
 }
 
 QString DesktopHost::askText(const QString& prompt, const QString& title) {

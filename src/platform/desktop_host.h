@@ -40,6 +40,7 @@ class DesktopHost : public Host {
     std::unique_ptr<ShownWait> beginWait(const QString& what,
                                          std::function<void()> onCancel) override;
     Answer showMessage(const QString& text, Buttons buttons, const QString& title) override;
+    Answer showDefaultNo(const QString& text, const QString& title) override;
     QString askText(const QString& prompt, const QString& title) override;
 
   private:

@@ -12,6 +12,7 @@
 #include "platform/drive_list.h"
 #include "platform/file_list.h"
 #include "platform/file_list_names.h"
+#include "platform/folder_watch.h"
 #include "platform/host.h"
 #include "platform/path_text.h"
 
@@ -101,22 +102,34 @@ bool DirList::setPath(const QString& folder, QString* reason) {
     auto listing = std::make_shared<FolderListing>();
     if (!readFolder(absolute, false, listing.get(), reason)) return false;
 
-    clear();
     const QStringList up = chain(absolute);
-    for (int i = 0; i < up.size(); ++i)
-        addEntry(this, i == 0 ? up[i] : lastName(up[i]), up[i], i, folderIcon(true));
-    const NameList& subs = listing->folders;
-    for (qsizetype i = 0; i < subs.size(); ++i) {
-        const QString name = subs.text(i);
-        addEntry(this, name, joined(up.last(), name), up.size(), folderIcon(false));
-    }
-    setCurrentRow(up.size() - 1);
-
     const bool changed = up.last() != path_;
+    // The same folder with the same sub-folders keeps its entries, where the user scrolled to
+    // and the entry chosen.
+    if (changed || !sameNames(listing->folders, listing_->folders)) {
+        clear();
+        for (int i = 0; i < up.size(); ++i)
+            addEntry(this, i == 0 ? up[i] : lastName(up[i]), up[i], i, folderIcon(true));
+        const NameList& subs = listing->folders;
+        for (qsizetype i = 0; i < subs.size(); ++i) {
+            const QString name = subs.text(i);
+            addEntry(this, name, joined(up.last(), name), up.size(), folderIcon(false));
+        }
+        setCurrentRow(up.size() - 1);
+    }
+
     path_ = up.last();
     listing->folder = path_;
     listing_ = std::move(listing);
-    if (changed) emit Change();
+    if (!watch_) {
+        watch_ = new FolderWatch(this);
+        connect(watch_, &FolderWatch::changed, this, [this] { reread(); });
+    }
+    watch_->watch(path_);
+    if (changed)
+        emit Change();
+    else
+        emit Reread();
     return true;
 }
 
@@ -190,6 +203,12 @@ void linkFolderLists(Host& host, DriveList* drive, DirList* dir, const QList<Fil
         const bool blocked = drive->blockSignals(true);
         drive->setDrive(dir->path());
         drive->blockSignals(blocked);
+    });
+    QObject::connect(dir, &DirList::Reread, dir, [dir, files, tell] {
+        for (FileList* f : files) {
+            QString reason;
+            if (!f->reshowFolder(dir->listing(), &reason)) tell(dir->path(), reason);
+        }
     });
     QObject::connect(dir, &DirList::Change, dir, [drive, dir, files, tell] {
         drive->rememberFolder(dir->path());

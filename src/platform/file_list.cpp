@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QMouseEvent>
+#include <algorithm>
+#include <vector>
 
 #include "platform/file_list_model.h"
 #include "platform/file_list_names.h"
@@ -43,6 +45,51 @@ bool FileList::showFolder(const FolderListing& listing, QString* reason) {
 }
 
 bool FileList::Refresh(QString* reason) { return setPath(path_, reason); }
+
+bool FileList::reshowFolder(const FolderListing& listing, QString* reason) {
+    // A list that also shows programs reads the folder itself, for their permissions.
+    FolderListing own;
+    if (listExecutables_ && !readFolder(listing.folder, true, &own, reason)) return false;
+    NameList names = matchingFiles(listExecutables_ ? own : listing, patterns_, listExecutables_);
+    if (sameNames(names, model_->names())) return true;
+    // The chosen items by their names' bytes; the extra items by their text.
+    std::vector<QByteArray> chosen;
+    QStringList chosenExtras;
+    const auto keep = [&](int row, auto& bytes, auto& extras) {
+        if (extraIndex(row) >= 0)
+            extras << text(row);
+        else if (row >= 0 && row < count())
+            bytes.push_back(model_->names().bytes(row).toByteArray());
+    };
+    for (const QModelIndex& i : selectionModel()->selectedIndexes())
+        keep(i.row(), chosen, chosenExtras);
+    std::vector<QByteArray> current;
+    QStringList currentExtra;
+    keep(currentRow(), current, currentExtra);
+
+    reshowing_ = true;
+    model_->setNames(std::move(names));
+    QItemSelection again;
+    int currentAgain = -1;
+    const NameList& shown = model_->names();
+    for (qsizetype row = 0; row < shown.size() && (!chosen.empty() || !current.empty()); ++row) {
+        const QByteArrayView name = shown.bytes(row);
+        if (std::find(chosen.begin(), chosen.end(), name) != chosen.end())
+            again.select(model_->index(int(row)), model_->index(int(row)));
+        if (!current.empty() && current.front() == name) currentAgain = int(row);
+    }
+    for (int row = int(shown.size()); row < count(); ++row) {
+        if (chosenExtras.contains(text(row))) again.select(model_->index(row), model_->index(row));
+        if (currentExtra.contains(text(row))) currentAgain = row;
+    }
+    if (currentAgain >= 0)
+        selectionModel()->setCurrentIndex(model_->index(currentAgain),
+                                          QItemSelectionModel::NoUpdate);
+    selectionModel()->select(again, QItemSelectionModel::Select);
+    reshowing_ = false;
+    emit Reshown();
+    return true;
+}
 
 void FileList::clear() {
     path_.clear();

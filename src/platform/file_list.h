@@ -34,6 +34,12 @@ class FileList : public QListView {
     bool showFolder(const FolderListing& listing, QString* reason = nullptr);
     // Reads the folder again.
     bool Refresh(QString* reason = nullptr);
+    // Shows the same folder read again, keeping the items chosen and the current one that are
+    // still there; nothing changes when the files shown are the same. Reshown comes after.
+    bool reshowFolder(const FolderListing& listing, QString* reason = nullptr);
+    // True while the files are shown anew and the choice is not back yet: what follows the
+    // list's items waits for Reshown.
+    bool reshowing() const { return reshowing_; }
     // Shows no folder and no files.
     void clear();
     // Items shown after the folder's files that are no files of it (the text list shows the
@@ -62,6 +68,7 @@ class FileList : public QListView {
     // A click or a double click on an item (it is then the current item).
     void Click();
     void DblClick();
+    void Reshown();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -78,4 +85,5 @@ class FileList : public QListView {
     QString pattern_;
     NamePatterns patterns_;
     bool listExecutables_ = false;
+    bool reshowing_ = false;
 };

@@ -87,6 +87,13 @@ bool readFolder(const QString& folder, bool markExecutables, FolderListing* out,
     return true;
 }
 
+bool sameNames(const NameList& a, const NameList& b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a.bytes(i) != b.bytes(i) || a.marked(i) != b.marked(i)) return false;
+    return true;
+}
+
 NameList matchingFiles(const FolderListing& listing, const NamePatterns& patterns,
                        bool alsoMarked) {
     const NameList& files = listing.files;

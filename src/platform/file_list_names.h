@@ -42,6 +42,9 @@ class NameList {
     std::vector<Span> spans_;
 };
 
+// The same names with the same marks, in the same order.
+bool sameNames(const NameList& a, const NameList& b);
+
 // One read of a folder, shared by every list that shows it: its sub-folders and its files,
 // hidden ones left out, each in case-insensitive name order. With executables asked for, a
 // file carrying an execute permission is marked.

@@ -75,6 +75,11 @@ class Host {
                       const QString& title = {}) {
         return showMessage(text, buttons, title.isEmpty() ? kAppTitle : title);
     }
+    // A Yes/No box whose default button (the one Enter presses) is No: for a question whose
+    // Yes starts something the launcher expects to fail.
+    Answer AskDefaultNo(const QString& text, const QString& title = {}) {
+        return showDefaultNo(text, title.isEmpty() ? kAppTitle : title);
+    }
     // Cancel gives the empty text.
     QString InputBox(const QString& prompt, const QString& title = {}) {
         return askText(prompt, title.isEmpty() ? kAppTitle : title);
@@ -117,6 +122,10 @@ class Host {
         return std::make_unique<ShownWait>();
     }
     virtual Answer showMessage(const QString& text, Buttons buttons, const QString& title) = 0;
+    // A host without default buttons asks as for any Yes/No box.
+    virtual Answer showDefaultNo(const QString& text, const QString& title) {
+        return showMessage(text, Buttons::YesNo, title);
+    }
     virtual QString askText(const QString& prompt, const QString& title) = 0;
 
   private:

@@ -8,13 +8,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <QThreadPool>
+#include <QTimer>
+#include <memory>
 
 #include "app/level_tab/map_chooser.h"
 #include "launch/launch_fixture.h"
 #include "maps/map_fixture.h"
+#include "maps/map_preview.h"
 #include "packs/pack_files.h"
 
 namespace {
@@ -110,6 +117,7 @@ TEST_F(MapChoiceTest, ListsTheMapsByNameAndWarpsByChoosingOne) {
     frmd2fe& f = chooseWith(
         "doom2", "chocolate-doom", kFreedoom2,
         {{"mine.wad", levelOf("MAP07", {{"UMAPINFO", "map MAP07 { levelname = \"Mine\" }"}})}});
+    f.txtwarp->setText("7");
     selectLevels({"mine.wad"});
     settle(f);
     ASSERT_EQ(f.mapChoice->cbomap->count(), 32);
@@ -117,7 +125,7 @@ TEST_F(MapChoiceTest, ListsTheMapsByNameAndWarpsByChoosingOne) {
     EXPECT_EQ(f.mapChoice->Label20->buddy(), f.mapChoice->cbomap);
     EXPECT_EQ(f.mapChoice->cbomap->itemText(0), "MAP01: Hydroelectric Plant");
     EXPECT_EQ(f.mapChoice->cbomap->itemText(6), "MAP07: Mine");
-    EXPECT_EQ(f.mapChoice->cbomap->currentIndex(), 6) << "the level file's own map first";
+    EXPECT_EQ(f.mapChoice->cbomap->currentIndex(), 6) << "the map the warp boxes name";
 
     pick(f, "MAP12");
     EXPECT_EQ(f.txtwarp->text(), "12");
@@ -160,12 +168,73 @@ TEST_F(MapChoiceTest, TheMapsOfAnUnpackedArchiveAreThoseOfTheWadsItHolds) {
     EXPECT_EQ(f.txtwarp->text(), "7");
 }
 
+TEST_F(MapChoiceTest, TheChoiceShowsTheMapTheWarpBoxesNameWhateverFilesAreChosen) {
+    struct Step {
+        const char* file;   // the level file chosen instead of the one before, or none
+        const char* warp;   // typed into the Warp box, or none
+        const char* shown;  // the start of what the choice shows; "" for no map
+    };
+    struct Case {
+        QString iwad;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        // Without the data file only the level files' maps are listed.
+        {QString(),
+         {{"seven.wad", "8", ""},
+          {"eight.wad", nullptr, "MAP08"},
+          {"seven.wad", nullptr, ""},
+          {nullptr, "7", "MAP07"},
+          {"eight.wad", nullptr, ""}}},
+        // The data file holds MAP01 to MAP32: the boxes' map is found in it.
+        {kFreedoom2,
+         {{"seven.wad", nullptr, "MAP01: Hydroelectric Plant"},
+          {nullptr, "8", "MAP08"},
+          {"eight.wad", nullptr, "MAP08"},
+          {nullptr, "33", ""},
+          {"seven.wad", nullptr, ""},
+          {nullptr, "12", "MAP12"}}},
+    };
+    for (const Case& c : cases) {
+        frmd2fe& f = chooseWith("doom2", "chocolate-doom", c.iwad,
+                                {{"seven.wad", levelOf("MAP07")}, {"eight.wad", levelOf("MAP08")}});
+        QString warp = f.txtwarp->text();
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(QString("data file \"%1\", file %2, warp %3")
+                             .arg(c.iwad, step.file ? step.file : "-", step.warp ? step.warp : "-")
+                             .toStdString());
+            if (step.warp) {
+                warp = step.warp;
+                f.txtwarp->setText(warp);
+            }
+            if (step.file) {
+                for (int row = 0; row < f.File1->count(); ++row) f.File1->select(row, false);
+                selectLevels({step.file});
+                QDeadlineTimer deadline(20000);
+                do QApplication::processEvents(QEventLoop::AllEvents, 20);
+                while (f.mapChoice->busy() && !deadline.hasExpired());
+                QApplication::processEvents();  // the worker's last answer
+            }
+            ASSERT_GT(f.mapChoice->cbomap->count(), 0);
+            const QString shown = f.mapChoice->cbomap->currentText();
+            if (*step.shown)
+                EXPECT_TRUE(shown.startsWith(step.shown)) << shown.toStdString();
+            else
+                EXPECT_EQ(f.mapChoice->cbomap->currentIndex(), -1) << shown.toStdString();
+            EXPECT_EQ(f.txtwarp->text(), warp) << "the boxes keep what the user typed";
+            EXPECT_TRUE(f.txtcmdline->text().contains(" -warp " + warp + " "))
+                << f.txtcmdline->text().toStdString();
+        }
+    }
+}
+
 TEST_F(MapChoiceTest, EpisodeMapsFillBothBoxes) {
     const QByteArray doom1Map = [&] {
         // Freedoom's first map under its own marker, as a Doom level file holds it.
         return wadOf(mapLumps(fileBytes(kFreedoom1), "E1M1", "E1M4"));
     }();
     frmd2fe& f = chooseWith("doom", "crispy-doom", kFreedoom1, {{"ep.wad", doom1Map}});
+    f.txtlevel->setText("4");
     selectLevels({"ep.wad"});
     settle(f);
     ASSERT_EQ(f.mapChoice->cbomap->count(), 36);
@@ -186,6 +255,8 @@ TEST_F(MapChoiceTest, AMapTheClassicWarpCantReachIsToldOrStartedByName) {
         f.txtwarp->setText("5");
         pick(f, "SLIME01");
         EXPECT_EQ(f.txtwarp->text(), "5");
+        EXPECT_TRUE(f.mapChoice->cbomap->currentText().startsWith("MAP05"))
+            << "the choice goes back to the map the line warps to";
         EXPECT_EQ(host.messageTexts(),
                   QStringList{"SLIME01 can't be reached with -warp, and chocolate-doom is not "
                               "known to start a map by its name. The warp boxes are left as they "
@@ -205,6 +276,7 @@ TEST_F(MapChoiceTest, AMapTheClassicWarpCantReachIsToldOrStartedByName) {
 TEST_F(MapChoiceTest, TheDrawingIsNamedAndDescribedAndGrowsWithTheWindow) {
     frmd2fe& f =
         chooseWith("doom2", "chocolate-doom", kFreedoom2, {{"mine.wad", levelOf("MAP07")}});
+    f.txtwarp->setText("7");
     f.show();
     selectLevels({"mine.wad"});
     settle(f);
@@ -245,6 +317,99 @@ TEST_F(MapChoiceTest, TheDrawingIsNamedAndDescribedAndGrowsWithTheWindow) {
     f.resize(200, 100);
     settle(f);
     EXPECT_TRUE(img->isHidden());
+}
+
+// The rectangle of what is drawn in the picture: the pixels that are not the background.
+QRect drawnPart(const QImage& image) {
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != kPreviewBackground) drawn |= QRect(x, y, 1, 1);
+    return drawn;
+}
+
+TEST_F(MapChoiceTest, TheDrawingIsCentredAndScaledToItsPlace) {
+    frmd2fe& f = chooseWith("doom2", "chocolate-doom", kFreedoom2,
+                            {{"eight.wad", wadOf(mapLumps(freedoom2, "MAP08"))}});
+    f.txtwarp->setText("8");
+    f.show();
+    // MAP08 is tall: its place is wider than the drawing at 1000 by 700, taller at 599 by 900.
+    int placesSeen = 0;
+    for (const QSize window : {QSize(1000, 700), QSize(1590, 960), QSize(599, 900)}) {
+        SCOPED_TRACE(QString("%1x%2").arg(window.width()).arg(window.height()).toStdString());
+        f.resize(window);
+        if (f.mapChoice->cbomap->count() == 0) selectLevels({"eight.wad"});
+        settle(f);
+        QLabel* img = f.mapChoice->imgmap;
+        if (!img->isVisible()) continue;  // no room for the place at this size
+        ++placesSeen;
+        const QImage picture = img->pixmap().toImage();
+        ASSERT_EQ(picture.size(), img->size());
+        const QRect drawn = drawnPart(picture);
+        ASSERT_TRUE(drawn.isValid());
+        const int leftRoom = drawn.left(), rightRoom = picture.width() - 1 - drawn.right();
+        const int topRoom = drawn.top(), bottomRoom = picture.height() - 1 - drawn.bottom();
+        EXPECT_LE(std::abs(leftRoom - rightRoom), 2)
+            << leftRoom << " left, " << rightRoom << " right";
+        EXPECT_LE(std::abs(topRoom - bottomRoom), 2)
+            << topRoom << " above, " << bottomRoom << " below";
+        EXPECT_GT(std::max(double(drawn.width()) / picture.width(),
+                           double(drawn.height()) / picture.height()),
+                  0.9)
+            << "fills its place along one side";
+    }
+    EXPECT_GE(placesSeen, 2);
+}
+
+TEST_F(MapChoiceTest, ThePopupDrawingStaysOnTheScreenAndWithinTheWindow) {
+    frmd2fe& f =
+        chooseWith("doom2", "chocolate-doom", kFreedoom2, {{"mine.wad", levelOf("MAP07")}});
+    const QRect screen = f.screen()->availableGeometry();
+    f.txtwarp->setText("7");
+    f.show();
+    const QSize classic = f.size();
+    selectLevels({"mine.wad"});
+    settle(f);
+    // Drawn in its own place in a larger window first, then back at the classic size against
+    // the screen's right edge.
+    f.resize(1000, 700);
+    settle(f);
+    ASSERT_TRUE(f.mapChoice->imgmap->isVisible());
+    f.resize(classic);
+    f.move(screen.right() - f.frameGeometry().width() + 1, screen.top() + 300);
+    settle(f);
+    auto* popup = f.findChild<QLabel*>("mapPopup");
+    ASSERT_NE(popup, nullptr);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(f.mapChoice->cbomap, &enter);
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->pixmap().size(), QSize(256, 256)) << "drawn again for the popup";
+    EXPECT_TRUE(screen.contains(popup->frameGeometry()))
+        << popup->frameGeometry().right() << " against the screen's " << screen.right();
+    EXPECT_LE(popup->frameGeometry().right(), f.frameGeometry().right());
+    EXPECT_LT(popup->geometry().bottom(), f.mapChoice->cbomap->mapToGlobal(QPoint(0, 0)).y());
+}
+
+TEST(MapPopupPlaceTest, AboveTheChoiceWithinTheWindowAndOnTheScreen) {
+    const QRect screen(0, 0, 800, 600);
+    const QSize popup(256, 256);
+    struct Case {
+        const char* where;
+        QRect choice, window;
+        QPoint at;
+    };
+    const Case cases[] = {
+        {"room everywhere", QRect(100, 400, 200, 21), QRect(50, 100, 600, 400), QPoint(100, 140)},
+        {"past the window's right edge", QRect(400, 400, 200, 21), QRect(50, 100, 600, 400),
+         QPoint(394, 140)},
+        {"past the screen's right edge", QRect(700, 400, 100, 21), QRect(700, 100, 400, 400),
+         QPoint(544, 140)},
+        {"no room above", QRect(100, 100, 200, 21), QRect(50, 50, 600, 400), QPoint(100, 125)},
+        {"a window narrower than the drawing", QRect(20, 400, 100, 21), QRect(10, 100, 200, 400),
+         QPoint(20, 140)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(popupPlace(c.choice, popup, c.window, screen), c.at) << c.where;
 }
 
 // A Build map of version 7: one square sector, its last wall facing another sector.
@@ -361,10 +526,77 @@ TEST_F(MapChoiceTest, ARunTheEngineCantDoAsksFirstAndTheLineViewTellsTheSame) {
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, warning + "\n\nStart the game anyway?");
     EXPECT_EQ(host.messages[0].buttons, Buttons::YesNo);
+    EXPECT_TRUE(host.messages[0].defaultNo) << "Enter must not start a game expected to fail";
 
     host.answers.push_back(Answer::Yes);
     f.btnrun->click();
     EXPECT_EQ(host.starts.size(), 1u) << "Yes goes on";
+}
+
+// Takes every thread of the shared pool until released: the map worker's requests wait. Qt's
+// painting uses the same pool, so nothing may be painted meanwhile.
+class HeldPool {
+  public:
+    HeldPool() {
+        const int threads = QThreadPool::globalInstance()->maxThreadCount();
+        for (int i = 0; i < threads; ++i)
+            QThreadPool::globalInstance()->start([started = started_, gate = gate_] {
+                started->release();
+                gate->acquire();
+            });
+        started_->acquire(threads);
+        threads_ = threads;
+    }
+    ~HeldPool() { release(); }
+    void release() {
+        if (!released_) gate_->release(threads_);
+        released_ = true;
+    }
+    bool released() const { return released_; }
+
+  private:
+    std::shared_ptr<QSemaphore> started_ = std::make_shared<QSemaphore>();
+    std::shared_ptr<QSemaphore> gate_ = std::make_shared<QSemaphore>();
+    int threads_ = 0;
+    bool released_ = false;
+};
+
+TEST_F(MapChoiceTest, RunWhileTheMapsAreReadWaitsForTheWorkerWithTheWindowAnswering) {
+    const QByteArray udmf = wadOf({{"MAP01", {}},
+                                   {"TEXTMAP", "namespace = \"zdoom\";\nvertex { x = 0; y = 0; }"},
+                                   {"ENDMAP", {}}});
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "the wait cancelled" : "waited for");
+        frmd2fe& f = chooseWith("doom2", "chocolate-doom", kFreedoom2, {{"u.wad", udmf}});
+        HeldPool held;
+        selectLevels({"u.wad"});
+        ASSERT_TRUE(f.mapChoice->busy());
+        // Released before the wait shows itself: the pool also paints the window.
+        QString waitText;
+        QTimer::singleShot(100, &f, [&] {
+            auto* wait = f.findChild<QProgressDialog*>("mapWait");
+            if (wait) waitText = wait->labelText();
+            if (cancel && wait) wait->findChild<QPushButton*>()->click();
+            held.release();
+        });
+        bool askedAfterTheWorker = false;
+        host.whileMessageShows = [&](const QString&) { askedAfterTheWorker = held.released(); };
+        if (!cancel) host.answers.push_back(Answer::No);
+        f.btnrun->click();
+        host.whileMessageShows = nullptr;
+        EXPECT_TRUE(held.released()) << "Run waited, the window's events going on";
+        EXPECT_EQ(waitText, "Reading the maps of the chosen level files...")
+            << "the window tells that it waits, with a way out";
+        EXPECT_TRUE(host.starts.empty());
+        if (cancel) {
+            EXPECT_TRUE(host.messages.empty()) << "a cancelled wait starts and asks nothing";
+            continue;
+        }
+        EXPECT_TRUE(askedAfterTheWorker) << "the question comes from the worker's reading";
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_TRUE(host.messages[0].text.startsWith("The chosen maps need the UDMF map format"))
+            << host.messages[0].text.toStdString();
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
@@ -9,6 +11,7 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include "app/frmsplash.h"
@@ -145,5 +148,63 @@ TEST(SplashPictureTest, DamagedPictureIsDrawnAgain) {
     for (int i = 0; i < 30; ++i) second.Timer1_Timer();
     frmSplash third(host, {}, nullptr, cache.path());
     EXPECT_TRUE(third.shownFromPicture());
+}
+}  // namespace
+
+namespace {
+// Drawn on the screen, the splash is kept as a picture at its second tick and then shown from
+// it: in every later state it looks as the splash drawn without a picture.
+TEST(SplashPictureTest, OnTheScreenItIsShownFromItsPictureOnceKept) {
+    QTemporaryDir cache;
+    FakeHost host;
+    frmSplash drawn(host, {});
+    frmSplash kept(host, {}, nullptr, cache.path());
+    const QSignalBlocker drawnTicksOnly(drawn.Timer1), keptTicksOnly(kept.Timer1);
+    for (frmSplash* s : {&drawn, &kept}) {
+        s->Form_Load();
+        s->show();
+    }
+    kept.Timer1_Timer();
+    EXPECT_FALSE(kept.shownFromPicture());
+    kept.Timer1_Timer();
+    EXPECT_TRUE(kept.shownFromPicture());
+    EXPECT_EQ(QDir(cache.path()).entryList({"splash-*"}, QDir::Files).size(), 1);
+    drawn.Timer1_Timer();
+    drawn.Timer1_Timer();
+    for (int tick = 2; tick < 30; ++tick) {
+        if (tick % 9 == 2) {
+            EXPECT_EQ(drawn.grab().toImage(), kept.grab().toImage()) << tick;
+        }
+        drawn.Timer1_Timer();
+        kept.Timer1_Timer();
+    }
+    EXPECT_EQ(kept.ticks(), 300);
+}
+
+// A tick held up by a busy thread is not lost: the ticks that fell in the meantime follow at
+// once, all but the thirtieth, which comes on its own.
+TEST(SplashTimerTest, TicksHeldUpFollowAtOnce) {
+    FakeHost host;
+    int opened = 0;
+    frmSplash splash(host, [&] { ++opened; });
+    splash.Form_Load();
+    QThread::msleep(60);
+    QElapsedTimer waited;
+    waited.start();
+    while (splash.ticks() == 0 && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_GE(splash.ticks(), 60);
+    EXPECT_EQ(opened, 0);
+    QThread::msleep(300);
+    waited.restart();
+    while (splash.ticks() < 290 && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(splash.ticks(), 290);
+    EXPECT_EQ(opened, 0);
+    waited.restart();
+    while (opened == 0 && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(splash.ticks(), 300);
 }
 }  // namespace

@@ -79,6 +79,26 @@ TEST_F(DirListTest, TheSameFolderAgainIsNoChangeButIsReadAgain) {
     EXPECT_EQ(list.path(), top);
 }
 
+TEST_F(DirListTest, ReadAgainWithTheSameSubFoldersTheEntryChosenStaysAndTheReadIsTold) {
+    const QString top = mk("top");
+    mk("top/a");
+    mk("top/b");
+    ASSERT_TRUE(list.setPath(top));
+    int rereads = 0;
+    QObject::connect(&list, &DirList::Reread, [&rereads] { ++rereads; });
+    list.setCurrentRow(list.count() - 1);  // "b", moved to and not opened
+    QFile(top + "/a file.wad").open(QIODevice::WriteOnly);
+    ASSERT_TRUE(list.reread());
+    EXPECT_EQ(rereads, 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(list.currentRow(), list.count() - 1) << "no sub-folder changed";
+    mk("top/c");
+    ASSERT_TRUE(list.reread());
+    EXPECT_EQ(rereads, 2);
+    EXPECT_EQ(list.folderAt(list.count() - 1), native(dir.filePath("top/c")));
+    EXPECT_EQ(list.folderAt(list.currentRow()), top) << "the lists are made anew";
+}
+
 TEST_F(DirListTest, TheRootKeepsItsSeparator) {
     ASSERT_TRUE(list.setPath(QDir::rootPath()));
     EXPECT_EQ(list.path(), native(QDir::rootPath()));

@@ -140,6 +140,12 @@ Answer FakeHost::showMessage(const QString& text, Buttons buttons, const QString
     return a;
 }
 
+Answer FakeHost::showDefaultNo(const QString& text, const QString& title) {
+    const Answer a = showMessage(text, Buttons::YesNo, title);
+    messages.back().defaultNo = true;
+    return a;
+}
+
 QString FakeHost::askText(const QString& prompt, const QString& title) {
     calls << "InputBox " + prompt;
     prompts.push_back({prompt, title});

@@ -31,6 +31,7 @@ class FakeHost : public Host {
         QString text;
         Buttons buttons;
         QString title;
+        bool defaultNo = false;  // Enter presses No
     };
     struct Prompt {
         QString prompt;
@@ -111,5 +112,6 @@ class FakeHost : public Host {
     std::unique_ptr<ShownWait> beginWait(const QString& what,
                                          std::function<void()> onCancel) override;
     Answer showMessage(const QString& text, Buttons buttons, const QString& title) override;
+    Answer showDefaultNo(const QString& text, const QString& title) override;
     QString askText(const QString& prompt, const QString& title) override;
 };

@@ -2,6 +2,7 @@
 
 #include <QItemSelectionModel>
 #include <algorithm>
+#include <vector>
 
 #include "app/frmd2fe.h"
 #include "app/window_runs.h"
@@ -76,6 +77,17 @@ void mnuemptypacks_Click(frmd2fe& form) {
                    .arg(shownPath(root))
                    .arg(emptied.kept);
     form.host.MessageBox(text, Buttons::Ok, "Tarvolin");
+}
+
+void rereadShownFolders(frmd2fe& form) {
+    std::vector<DirList*> shown{form.Dir1};
+    if (form.tabBuilt(frmd2fe::kSetupTab)) shown.push_back(form.Dir2);
+    for (DirList* dir : shown) {
+        QString reason;
+        if (!dir->path().isEmpty() && !dir->reread(&reason))
+            form.host.MessageBox(unreadableFolderText(dir->path(), reason), Buttons::Ok,
+                                 "Tarvolin");
+    }
 }
 
 void mnurefresh_Click(frmd2fe& form) {

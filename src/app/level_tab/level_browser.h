@@ -25,6 +25,10 @@ LevelSelection selectedLevels(frmd2fe& form);
 // chosen game's engine starts, as a press of its run button would.
 void File1_DblClick(frmd2fe& form);
 
+// F5: the folder lists read their folders again, and the file lists show them anew with their
+// choice kept (the Setup tab's too, once it is built).
+void rereadShownFolders(frmd2fe& form);
+
 // "Refresh Wad List": the level list reads its folder again.
 void mnurefresh_Click(frmd2fe& form);
 

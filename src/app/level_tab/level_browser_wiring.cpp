@@ -42,10 +42,20 @@ void wireLevelBrowser(frmd2fe& form) {
                      [&form] { mnurefresh_Click(form); });
     QObject::connect(form.mnuemptypacks, &QAction::triggered, &form,
                      [&form] { mnuemptypacks_Click(form); });
+    // The level list shown anew after its folder changed is followed once its choice is back.
+    const auto packTexts = [&form] {
+        if (!form.File1->reshowing()) showChosenPackTexts(form);
+    };
     QObject::connect(form.File1->selectionModel(), &QItemSelectionModel::selectionChanged, &form,
-                     [&form] { showChosenPackTexts(form); });
-    QObject::connect(form.File1->model(), &QAbstractItemModel::modelReset, &form,
-                     [&form] { showChosenPackTexts(form); });
+                     packTexts);
+    QObject::connect(form.File1->model(), &QAbstractItemModel::modelReset, &form, packTexts);
+    QObject::connect(form.File1, &FileList::Reshown, &form, packTexts);
+    // F5 reads the shown folders again.
+    auto* reread = new QAction(&form);
+    reread->setObjectName("rereadFolders");
+    reread->setShortcut(QKeySequence(Qt::Key_F5));
+    form.addAction(reread);
+    QObject::connect(reread, &QAction::triggered, &form, [&form] { rereadShownFolders(form); });
     // The window has no menu for the folder list: its right button opens nothing.
     QObject::connect(form.btnrun, &QPushButton::clicked, &form, [&form] { RunDoomEngine(form); });
     QObject::connect(form.btnrunbuild, &QPushButton::clicked, &form,

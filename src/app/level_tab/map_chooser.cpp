@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -9,7 +10,10 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QProcessEnvironment>
+#include <QProgressDialog>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/frmd2fe.h"
@@ -20,9 +24,9 @@
 #include "engines/engine_table.h"
 #include "engines/search_places.h"
 #include "games/game_table.h"
+#include "launch/launch_lines.h"
 #include "launch/map_warp.h"
 #include "maps/map_loader.h"
-#include "maps/map_needs.h"
 #include "maps/map_preview.h"
 #include "maps/name_text.h"
 #include "packs/pack_files.h"
@@ -35,6 +39,8 @@ namespace {
 constexpr int kPopupSize = 256;
 // Below this the place beside the choice is too small to draw in; the popup stands in.
 constexpr int kSmallestPlace = 96;
+// A run waiting for the map reading shows that it waits once it has waited this long.
+constexpr int kWaitShownAfterMs = 300;
 
 QString programFileName(const QString& exeText) {
     QString t = exeText.trimmed();
@@ -64,14 +70,48 @@ void addPackFiles(MapChoiceInput& in, const QString& folder, const QStringList& 
     }
 }
 
+// The drawing fills its picture along one side and starts at the top left corner; it is shown
+// in the middle of its place.
 QImage pictureImage(const MapPicture& p) {
-    QImage image(p.width, p.height, QImage::Format_ARGB32);
+    int left = p.width, right = -1, top = p.height, bottom = -1;
     for (int y = 0; y < p.height; ++y)
-        std::copy_n(p.pixels.data() + size_t(y) * size_t(p.width), p.width,
-                    reinterpret_cast<uint32_t*>(image.scanLine(y)));
+        for (int x = 0; x < p.width; ++x)
+            if (p.pixels[size_t(y) * size_t(p.width) + size_t(x)] != kPreviewBackground) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    // Moved by the difference of the room left on either side, halved.
+    const int dx = right < 0 ? 0 : ((p.width - 1 - right) - left) / 2;
+    const int dy = bottom < 0 ? 0 : ((p.height - 1 - bottom) - top) / 2;
+    QImage image(p.width, p.height, QImage::Format_ARGB32);
+    image.fill(kPreviewBackground);
+    for (int y = std::max(0, -dy); y < p.height && y + dy < p.height; ++y) {
+        const uint32_t* from = p.pixels.data() + size_t(y) * size_t(p.width);
+        auto* to = reinterpret_cast<uint32_t*>(image.scanLine(y + dy));
+        const int first = std::max(0, -dx), last = std::min(p.width, p.width - dx);
+        std::copy(from + first, from + last, to + first + dx);
+    }
     return image;
 }
 }  // namespace
+
+QPoint popupPlace(const QRect& choice, QSize popup, const QRect& window, const QRect& screen) {
+    QPoint at(choice.left(), choice.top() - popup.height() - 4);
+    // Within the window's right edge where it is wide enough, and on the screen in any case;
+    // below the choice when there is no room above it.
+    if (popup.width() <= window.width())
+        at.setX(std::min(at.x(), window.right() - popup.width() + 1));
+    if (screen.isValid()) {
+        if (at.y() < screen.top()) at.setY(choice.bottom() + 5);
+        at.setX(std::clamp(at.x(), screen.left(),
+                           std::max(screen.left(), screen.right() - popup.width() + 1)));
+        at.setY(std::clamp(at.y(), screen.top(),
+                           std::max(screen.top(), screen.bottom() - popup.height() + 1)));
+    }
+    return at;
+}
 
 MapChoiceInput readMapChoiceInput(frmd2fe& form) {
     MapChoiceInput in;
@@ -197,15 +237,9 @@ void MapChooser::showList(const MapList& list) {
     cbomap->clear();
     for (const auto& m : list.maps) cbomap->addItem(m.line);
     cbomap->setEnabled(!list.maps.empty());
-    // The first map of the level files, not of the data file, is the one to look at.
-    int first = 0;
-    for (size_t i = 0; i < list.maps.size(); ++i)
-        if (!filePath(list.maps[i].file).isEmpty() &&
-            filePath(list.maps[i].file) != input_.gameData) {
-            first = int(i);
-            break;
-        }
-    cbomap->setCurrentIndex(list.maps.empty() ? -1 : first);
+    // A Build game's warp boxes name the game's own episode and level, never a map file: its
+    // first map is the one to look at. For the others the choice shows what the line warps to.
+    cbomap->setCurrentIndex(list.maps.empty() ? -1 : input_.buildGame ? 0 : boxesMap());
     if (!list.problems.isEmpty())
         cbomap->setToolTip(list.problems.join(u'\n'));
     else
@@ -227,19 +261,45 @@ void MapChooser::askPicture() {
     const auto& m = list_.maps[size_t(i)];
     const QSize size =
         imgmap->height() >= kSmallestPlace ? imgmap->size() : QSize(kPopupSize, kPopupSize);
+    pictureSize_ = size;
     loader().requestPicture(filePath(m.file), m.marker, m.buildMap, size);
+}
+
+WarpChoice MapChooser::warpFor(const MapChoice& m) const {
+    return warpForMap(input_.section, m.marker, m.buildMap, engineByFileName(input_.programName),
+                      input_.programName);
+}
+
+int MapChooser::boxesMap() const {
+    const bool episodic = isEpisodicGame(input_.section);
+    const QString typed = warpSwitch(form_.txtwarp->text(), form_.txtlevel->text(), episodic);
+    if (typed.isEmpty()) return -1;
+    // A map the data file and a level file both hold is listed once; the level file's wins.
+    for (size_t i = 0; i < list_.maps.size(); ++i) {
+        const WarpChoice w = warpFor(list_.maps[i]);
+        if (w.change && warpSwitch(w.warp, w.level, episodic) == typed) return int(i);
+    }
+    return -1;
+}
+
+void MapChooser::followBoxes() {
+    if (fillingBoxes_ || input_.buildGame || list_.maps.empty()) return;
+    const int shown = boxesMap();
+    if (shown != cbomap->currentIndex()) cbomap->setCurrentIndex(shown);
 }
 
 void MapChooser::choose(int index) {
     if (index < 0 || index >= int(list_.maps.size())) return;
-    const auto& m = list_.maps[size_t(index)];
-    const WarpChoice w = warpForMap(input_.section, m.marker, m.buildMap,
-                                    engineByFileName(input_.programName), input_.programName);
+    const WarpChoice w = warpFor(list_.maps[size_t(index)]);
     if (w.change) {
+        fillingBoxes_ = true;
         form_.txtwarp->setText(w.warp);
         form_.txtlevel->setText(w.level);
+        fillingBoxes_ = false;
     } else if (!w.message.isEmpty()) {
         form_.host.MessageBox(w.message, Buttons::Ok, QStringLiteral("Tarvolin"));
+        // The line still warps where the boxes say; so does the choice.
+        followBoxes();
     }
 }
 
@@ -258,28 +318,47 @@ void MapChooser::showTip() {
                    mapFit(fitInput(list_, deepNeeds_), engineInstalled, list_.uses).warning);
 }
 
+bool MapChooser::awaitNeeds() {
+    if (needsKnown_ || !loader_) return needsKnown_;
+    // The worker is still reading the files: the window waits for it, painting and showing
+    // that it waits after a moment, rather than reading them again itself.
+    QProgressDialog wait(QStringLiteral("Reading the maps of the chosen level files..."),
+                         QStringLiteral("Cancel"), 0, 0, &form_);
+    wait.setObjectName("mapWait");
+    wait.setWindowTitle(QStringLiteral("Tarvolin"));
+    wait.setWindowModality(Qt::WindowModal);
+    QTimer::singleShot(kWaitShownAfterMs, &wait, [&wait] { wait.show(); });
+    QEventLoop loop;
+    connect(loader_, &MapLoader::needsReady, &loop, &QEventLoop::quit);
+    connect(&wait, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+    loop.exec();
+    return needsKnown_;
+}
+
 QString MapChooser::runWarning() {
     refresh();
-    if (input_.levelFiles.isEmpty()) return {};
-    // What the worker found for these very files, once it is done; else read now.
-    if (needsKnown_ && !busy())
-        return mapFit(fitInput(list_, deepNeeds_), engineInstalled, list_.uses).warning;
-    const MapList list = listMaps(input_.gameData, input_.levelFiles);
-    return mapFit(fitInput(list, deepNeeds(input_.levelFiles)), engineInstalled, list.uses).warning;
+    if (input_.levelFiles.isEmpty() || !needsKnown_) return {};
+    return mapFit(fitInput(list_, deepNeeds_), engineInstalled, list_.uses).warning;
 }
 
 bool MapChooser::confirmRun() {
+    refresh();
+    if (!input_.levelFiles.isEmpty() && !awaitNeeds()) return false;  // the user gave up waiting
     const QString warning = runWarning();
     if (warning.isEmpty()) return true;
-    return form_.host.MessageBox(warning + QStringLiteral("\n\nStart the game anyway?"),
-                                 Buttons::YesNo, QStringLiteral("Tarvolin")) == Answer::Yes;
+    // Enter answers No: the launcher expects this run to fail.
+    return form_.host.AskDefaultNo(warning + QStringLiteral("\n\nStart the game anyway?"),
+                                   QStringLiteral("Tarvolin")) == Answer::Yes;
 }
 
 bool MapChooser::eventFilter(QObject* watched, QEvent* event) {
     if (watched == cbomap && event->type() == QEvent::Enter && !imgmap->isVisible() && popup_ &&
         !popup_->pixmap().isNull()) {
         popup_->adjustSize();
-        popup_->move(cbomap->mapToGlobal(QPoint(0, -popup_->height() - 4)));
+        const QScreen* screen = cbomap->screen();
+        popup_->move(popupPlace(QRect(cbomap->mapToGlobal(QPoint(0, 0)), cbomap->size()),
+                                popup_->size(), form_.frameGeometry(),
+                                screen ? screen->availableGeometry() : QRect()));
         popup_->show();
     } else if (watched == cbomap &&
                (event->type() == QEvent::Leave || event->type() == QEvent::Hide)) {
@@ -301,9 +380,17 @@ void wireMapChoice(frmd2fe& form) {
     auto* choice = new MapChooser(form);
     form.mapChoice = choice;
     auto refresh = [choice] { choice->refresh(); };
+    // The level list shown anew after its folder changed is read once its choice is back.
+    auto followList = [&form, choice] {
+        if (!form.File1->reshowing()) choice->refresh();
+    };
     QObject::connect(form.File1->selectionModel(), &QItemSelectionModel::selectionChanged, choice,
-                     refresh);
-    QObject::connect(form.File1->model(), &QAbstractItemModel::modelReset, choice, refresh);
+                     followList);
+    QObject::connect(form.File1->model(), &QAbstractItemModel::modelReset, choice, followList);
+    QObject::connect(form.File1, &FileList::Reshown, choice, followList);
     QObject::connect(form.Dir1, &DirList::Change, choice, refresh);
     QObject::connect(form.txtexe, &QLineEdit::textChanged, choice, refresh);
+    // What the user types in the warp boxes is what the choice shows.
+    for (QLineEdit* box : {form.txtwarp, form.txtlevel})
+        QObject::connect(box, &QLineEdit::textChanged, choice, [choice] { choice->followBoxes(); });
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 #include "launch/map_fit.h"
+#include "launch/map_warp.h"
 #include "maps/map_list.h"
 
 class QComboBox;
@@ -25,6 +28,10 @@ struct MapChoiceInput {
 };
 MapChoiceInput readMapChoiceInput(frmd2fe& form);
 
+// Where the map's popup drawing goes (global pixels): above the choice, within the window's
+// right edge when the window is wide enough, and always within the screen's free area.
+QPoint popupPlace(const QRect& choice, QSize popup, const QRect& window, const QRect& screen);
+
 // The level tab's "Map:" choice: the maps of the chosen files by name, the warp boxes filled
 // by choosing one, the drawing of the chosen map (beside the choice in a larger window, on
 // hover at the classic size), and the warning when the chosen engine can't run the maps.
@@ -37,10 +44,12 @@ class MapChooser : public QObject {
     QComboBox* cbomap;
     QLabel* imgmap;  // the drawing beside the choice, in a larger window
 
-    // The warning for the run, from the files as they are now; empty when nothing is wrong.
+    // The warning for the run, from what the worker found for the files as they are now;
+    // empty when nothing is wrong or the worker is not done yet.
     QString runWarning();
     // Asks whether to start anyway when the chosen engine can't run the chosen maps; true to go
-    // on (also when nothing is wrong).
+    // on (also when nothing is wrong). While the worker still reads the files it waits for it,
+    // the window answering; false when the user cancels the wait.
     bool confirmRun();
 
     const MapList& list() const { return list_; }
@@ -48,14 +57,21 @@ class MapChooser : public QObject {
     bool busy() const;
     // Reads the window's choice again and makes the list anew when the files changed.
     void refresh();
+    // Shows the listed map the warp boxes name, or none when the files hold no such map.
+    void followBoxes();
 
   private:
     MapLoader& loader();
     QLabel& popup();
     void showList(const MapList& list);
     void choose(int index);
+    WarpChoice warpFor(const MapChoice& m) const;
+    // The row of the map the warp boxes name, or -1.
+    int boxesMap() const;
     void askPicture();
     void showTip();
+    // Waits for the worker's needs of the files chosen; false when they are not known.
+    bool awaitNeeds();
     bool eventFilter(QObject* watched, QEvent* event) override;
     QString filePath(int file) const;
     MapFitInput fitInput(const MapList& list, unsigned needs) const;
@@ -66,6 +82,7 @@ class MapChooser : public QObject {
     MapChoiceInput input_;
     MapList list_;
     unsigned deepNeeds_ = 0;
-    bool needsKnown_ = false;  // deepNeeds_ is the worker's answer for input_'s files
-    QSize pictureSize_;        // the size of the drawing asked for last
+    bool needsKnown_ = false;    // deepNeeds_ is the worker's answer for input_'s files
+    QSize pictureSize_;          // the size of the drawing asked for last
+    bool fillingBoxes_ = false;  // choosing a map writes the warp boxes
 };

@@ -6,6 +6,7 @@
 #include "app/wiring.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
+#include "platform/file_list.h"
 #include "platform/host.h"
 #include "settings/legacy_cleanup.h"
 
@@ -16,6 +17,8 @@ void wireSetupTab(frmd2fe& form, const QString& startFolder) {
     QObject::connect(form.Drive2, &DriveList::Change, f,
                      [f] { Drive2_Change(f->setupTab(), f->host); });
     QObject::connect(form.Dir2, &DirList::Change, f, [f] { Dir2_Change(f->setupTab()); });
+    QObject::connect(form.Dir2, &DirList::Reread, f,
+                     [f] { f->File3->reshowFolder(f->Dir2->listing()); });
     QObject::connect(
         form.Dir2, &DirList::unreadable, f, [f](const QString& folder, const QString& reason) {
             f->host.MessageBox(

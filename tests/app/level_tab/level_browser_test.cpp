@@ -1,7 +1,10 @@
+#include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMenu>
 
 #include "launch/launch_fixture.h"
+#include "platform/dir_list.h"
 #include "platform/drive_list.h"
 
 namespace {
@@ -25,6 +28,62 @@ TEST_F(LevelBrowserTest, StartsOnTheLaunchersCurrentFolder) {
     EXPECT_EQ(items(f.File1), QStringList({"a.wad", "b.map"}));
     EXPECT_EQ(items(f.File2), QStringList{"notes.TXT"});
     EXPECT_EQ(f.Drive1->drive(), f.Drive1->rootOf(workDir.path()));
+}
+
+TEST_F(LevelBrowserTest, TheShownFolderIsReadAgainWhenItChangesOnF5AndOnGoingToItAgain) {
+    struct Case {
+        const char* how;
+        std::function<void(frmd2fe&)> reread;  // none: the folder's change alone
+    };
+    const Case cases[] = {
+        {"watched", nullptr},
+        {"F5",
+         [](frmd2fe& f) {
+             auto* f5 = f.findChild<QAction*>("rereadFolders");
+             ASSERT_NE(f5, nullptr);
+             EXPECT_EQ(f5->shortcut(), QKeySequence(Qt::Key_F5));
+             f5->trigger();
+         }},
+        {"Ctrl+L to the same folder",
+         [this](frmd2fe& f) {
+             host.inputs.push_back(workDir.path());
+             f.findChild<QAction*>("mnugotofolder")->trigger();
+         }},
+    };
+    // Made in the shown folder while the window is up: a level, a text and a sub-folder.
+    const auto addToFolder = [this] {
+        makeFile("0.wad");  // before the chosen one: the choice goes by name, not by row
+        makeFile("b.txt");
+        makeDir("newsub");
+    };
+    const auto listsShowTheAdded = [](frmd2fe& f) {
+        return items(f.File1) == QStringList({"0.wad", "a.wad"}) &&
+               items(f.File2) == QStringList({"a.txt", "b.txt"}) &&
+               f.Dir1->findItems("newsub", Qt::MatchEndsWith).size() == 1;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        QDir(workDir.path()).removeRecursively();
+        QDir().mkpath(workDir.path());
+        makeFile("a.wad");
+        makeFile("a.txt");
+        frmd2fe& f = load();
+        f.File1->select(0, true);
+        ASSERT_EQ(items(f.File1), QStringList{"a.wad"});
+        addToFolder();
+        if (c.reread) {
+            c.reread(f);  // at once, before the folder's own change is heard of
+            EXPECT_TRUE(listsShowTheAdded(f)) << items(f.File1).join(' ').toStdString();
+        } else {
+            QDeadlineTimer deadline(10000);
+            while (!listsShowTheAdded(f) && !deadline.hasExpired())
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            EXPECT_TRUE(listsShowTheAdded(f)) << items(f.File1).join(' ').toStdString();
+        }
+        EXPECT_TRUE(f.File1->selected(1)) << "a.wad stays chosen";
+        EXPECT_FALSE(f.File1->selected(0));
+        EXPECT_TRUE(host.messages.empty());
+    }
 }
 
 TEST_F(LevelBrowserTest, ChoosingAGameMovesTheListsToItsLevelFolder) {
