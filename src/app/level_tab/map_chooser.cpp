@@ -3,13 +3,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QProcessEnvironment>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QTabWidget>
@@ -22,14 +20,10 @@
 #include "app/twips.h"
 #include "app/wiring.h"
 #include "engines/engine_table.h"
-#include "engines/search_places.h"
-#include "games/game_table.h"
-#include "launch/launch_lines.h"
 #include "launch/map_warp.h"
 #include "maps/map_loader.h"
 #include "maps/map_preview.h"
 #include "maps/name_text.h"
-#include "packs/pack_files.h"
 #include "platform/dir_list.h"
 #include "platform/file_list.h"
 #include "platform/host.h"
@@ -41,34 +35,6 @@ constexpr int kPopupSize = 256;
 constexpr int kSmallestPlace = 96;
 // A run waiting for the map reading shows that it waits once it has waited this long.
 constexpr int kWaitShownAfterMs = 300;
-
-QString programFileName(const QString& exeText) {
-    QString t = exeText.trimmed();
-    if (t.startsWith(u'"')) t = t.mid(1, t.indexOf(u'"', 1) - 1);
-    return QFileInfo(t).fileName();
-}
-
-// An engine of the table is on this computer: in the program folders the search looks in.
-bool engineInstalled(const char* program) {
-    static const QStringList folders =
-        searchPlacesFrom(QProcessEnvironment::systemEnvironment()).programFolders;
-    for (const QString& f : folders) {
-        const QFileInfo info(f + u'/' + QLatin1String(program));
-        if (info.isFile() && info.isExecutable()) return true;
-    }
-    return false;
-}
-
-// The maps of a chosen archive are those of the WADs (for a Build game the maps) it holds, read
-// straight from it whatever the engine (one that reads the zip itself too); nothing is
-// unpacked. A refused archive adds none: its run says why.
-void addPackFiles(MapChoiceInput& in, const QString& folder, const QStringList& archives) {
-    const QString cache = packCacheRoot();
-    for (const QString& name : archives) {
-        QString refused;
-        in.levelFiles << packMapFiles(folder + u'/' + name, cache, in.buildGame, &refused);
-    }
-}
 
 // The drawing fills its picture along one side and starts at the top left corner; it is shown
 // in the middle of its place.
@@ -114,22 +80,12 @@ QPoint popupPlace(const QRect& choice, QSize popup, const QRect& window, const Q
 }
 
 MapChoiceInput readMapChoiceInput(frmd2fe& form) {
-    MapChoiceInput in;
-    in.section = form.state.nameofgame;
-    in.programName = programFileName(form.txtexe->text());
-    in.gameData = form.state.iwad;
-    in.buildGame = isBuildEngineGame(in.section);
     const LevelSelection levels = selectedLevels(form);
-    QStringList archives;
-    for (const QString& name : levels.names) {
-        if (isLevelKind(name, in.buildGame ? QStringLiteral("MAP") : QStringLiteral("WAD")))
-            in.levelFiles << levels.folder + u'/' + name;
-        else if (packFormatOf(name) != PackFormat::None)
-            archives << name;
-    }
-    if (!archives.isEmpty()) addPackFiles(in, levels.folder, archives);
-    if (in.buildGame) in.gameData.clear();
-    return in;
+    return mapChoiceInput({.section = form.state.nameofgame,
+                           .programText = form.txtexe->text(),
+                           .gameData = form.state.iwad,
+                           .levelFolder = levels.folder,
+                           .levelNames = levels.names});
 }
 
 MapChooser::MapChooser(frmd2fe& form) : QObject(&form), form_(form) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "launch/map_choice.h"
 #include "launch/map_fit.h"
 #include "launch/map_warp.h"
 #include "maps/map_list.h"
@@ -17,15 +18,7 @@ class QLabel;
 class MapLoader;
 class frmd2fe;
 
-// What the map choice reads of the window: the game, its program and data file, and the
-// level files the chosen game's run loads (WADs for the Doom engine, .map files for Build).
-struct MapChoiceInput {
-    QString section;
-    QString programName;
-    QString gameData;
-    QStringList levelFiles;
-    bool buildGame = false;
-};
+// What the map choice reads of the window (launch/map_choice.h makes it of what is shown).
 MapChoiceInput readMapChoiceInput(frmd2fe& form);
 
 // Where the map's popup drawing goes (global pixels): above the choice, within the window's
