@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/font_families.h"
 #include "app/one_line_box.h"
 #include "app/twips.h"
 
@@ -74,5 +75,8 @@ void greyLabel(QLabel* lbl) {
     lbl->setPalette(p);
     lbl->setAutoFillBackground(true);
 }
+
+QFont windowFont() { return classicFont("MS Sans Serif", QFont::SansSerif, 8.25); }
+QFont programBoxFont() { return classicFont("MS Serif", QFont::Serif, 6.75); }
 
 }  // namespace classic

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -34,5 +35,10 @@ QComboBox* combo(QWidget* parent, const char* name, const QStringList& items, co
 // Black text on a white field, as the option boxes are drawn.
 void whiteField(QLineEdit* box);
 void greyLabel(QLabel* lbl);
+
+// The classic 8-point sans serif the places were drawn for, and the program box's small serif,
+// or the closest ones at hand.
+QFont windowFont();
+QFont programBoxFont();
 
 }  // namespace classic

@@ -44,9 +44,6 @@ constexpr int kClientWidth = 8985;
 constexpr int kClientHeight = 5040;
 constexpr int kMarqueeStart = 9000;
 
-QFont windowFont() { return classicFont("MS Sans Serif", QFont::SansSerif, 8.25); }
-QFont programBoxFont() { return classicFont("MS Serif", QFont::Serif, 6.75); }
-
 }  // namespace
 
 void frmd2fe::prepareFonts() {
@@ -127,7 +124,7 @@ void frmd2fe::buildWindowControls() {
         page->setObjectName(QStringLiteral("SSTab1_page%1").arg(i));
         SSTab1->addTab(page, tabs[i]);
     }
-    buildLevelTab(SSTab1->widget(kLevelTab));
+    buildLevelView(levelView, SSTab1->widget(kLevelTab));
     static_cast<ClassicTabs*>(SSTab1)->fitTabsInOneRow();
     fitPageBelowTabs(SSTab1->widget(kLevelTab));
     fitCaptions(SSTab1->widget(kLevelTab));
@@ -136,7 +133,7 @@ void frmd2fe::buildWindowControls() {
     fammonsters = placeControl<QGroupBox>(surface, "fammonsters", 4320, 240, 2175, 1455,
                                           QStringLiteral("Game Options"));
     menuColoured(fammonsters);
-    buildGameOptions();
+    buildGameOptions(gameFrame, fammonsters);
 
     Frame1 = placeControl<QGroupBox>(surface, "Frame1", 4320, 1800, 2175, 1455,
                                      QStringLiteral("Response Files"));
@@ -147,12 +144,12 @@ void frmd2fe::buildWindowControls() {
     Frame6 =
         placeControl<QGroupBox>(surface, "Frame6", 4320, 3240, 2175, 1335, QStringLiteral("Game"));
     menuColoured(Frame6);
-    buildGameFrame();
+    buildGameFrame(gameFrame, Frame6, this);
 
     fammisc = placeControl<QGroupBox>(surface, "fammisc", 6600, 240, 2295, 3375,
                                       QStringLiteral("Other Options"));
     menuColoured(fammisc);
-    buildOtherOptions();
+    buildOtherOptions(gameFrame, fammisc);
 
     btnrun = button(surface, "btnrun", "Run Doom][", 6600, 3720, 2295, 375);
     btnrunbuild = button(surface, "btnrunbuild", "Run Duke3d", 6600, 4200, 2295, 375);
@@ -188,7 +185,7 @@ void frmd2fe::ensureTab(int index) {
 void frmd2fe::buildTab(int index, QWidget* page) {
     switch (index) {
         case kLevelTab:
-            return buildLevelTab(page);
+            return buildLevelView(levelView, page);
         case kMultiplayerTab:
             return buildMultiplayerView(multiplayerView, page);
         case kSetupTab:
@@ -203,78 +200,6 @@ void frmd2fe::whenTabBuilt(int index, std::function<void()> action) {
         action();
     else
         whenBuilt_[index].push_back(std::move(action));
-}
-
-void frmd2fe::buildGameOptions() {
-    chknomonsters = check(fammonsters, "chknomonsters", "Nomonsters", 120, 240, 1215, 255);
-    chkfast = check(fammonsters, "chkfast", "Fast Monsters", 120, 480, 1335, 255);
-    chkrespawn = check(fammonsters, "chkrespawn", "Respawn", 120, 720, 975, 255);
-    Label9 = label(fammonsters, "Label9", "Skill:", 120, 1120, 375, 255);
-    txtskill = textBox(fammonsters, "txtskill", "1", "Skill:", 600, 1080, 375, 285);
-    Label9->setBuddy(txtskill);
-}
-
-void frmd2fe::buildGameFrame() {
-    gameButtons = new QButtonGroup(this);
-    gameButtons->setObjectName("gameButtons");
-    auto opt = [this](const char* name, const char* caption, int l, int t, int w) {
-        auto* b = placeControl<QRadioButton>(Frame6, name, l, t, w, 255, QString(caption));
-        gameButtons->addButton(b);
-        return b;
-    };
-    optdoom = opt("optdoom", "Doom", 120, 240, 735);
-    optdoom2 = opt("optdoom2", "Doom2", 120, 480, 855);
-    opthexen = opt("opthexen", "Hexen", 120, 720, 855);
-    optsw = opt("optsw", "Shadow Warrior", 120, 960, 1440);
-    optduke = opt("optduke", "Duke3D", 1080, 240, 975);
-    optblood = opt("optblood", "Blood", 1080, 480, 735);
-    optheretic = opt("optheretic", "Heretic", 1080, 720, 855);
-}
-
-void frmd2fe::buildOtherOptions() {
-    Label1 = label(fammisc, "Label1", "Warp:", 120, 240, 495, 255);
-    greyLabel(Label1);
-    txtwarp = textBox(fammisc, "txtwarp", "1", "Warp:", 720, 240, 300, 285);
-    Label1->setBuddy(txtwarp);
-    whiteField(txtwarp);
-    txtlevel = textBox(fammisc, "txtlevel", "", "Level", 1200, 240, 345, 285);
-    whiteField(txtlevel);
-    Label2 = label(fammisc, "Label2", "Turbo:", 120, 650, 495, 255);
-    greyLabel(Label2);
-    txtturbo = textBox(fammisc, "txtturbo", "100", "Turbo:", 720, 600, 495, 285);
-    Label2->setBuddy(txtturbo);
-    whiteField(txtturbo);
-    chkusegrp = check(fammisc, "chkusegrp", "Use external GRP", 120, 960, 1815, 255);
-    chkusecon = check(fammisc, "chkusecon", "Use external CON", 120, 1200, 1575, 255);
-    chksound = check(fammisc, "chksound", "16-Bit Sound", 120, 1440, 1335, 255);
-    chksound->setChecked(true);
-    chkload = check(fammisc, "chkload", "Load Savegame", 120, 1680, 1575, 255);
-    chkpdemo = check(fammisc, "chkpdemo", "Play Demo", 120, 1920, 1455, 255);
-    chkrdemo = check(fammisc, "chkrdemo", "Record Demo", 120, 2160, 1335, 255);
-    chkextraparm = check(fammisc, "chkextraparm", "Extra Parms", 120, 2400, 1215, 255);
-    Label13 = label(fammisc, "Label13", "EXE:", 120, 2760, 375, 255);
-    txtexe = textBox(fammisc, "txtexe", "", "EXE:", 120, 3000, 2055, 285);
-    Label13->setBuddy(txtexe);
-    txtexe->setFont(programBoxFont());
-}
-
-void frmd2fe::buildLevelTab(QWidget* page) {
-    Drive1 = placeControl<DriveList>(page, "Drive1", 120, 360, 1935, 315);
-    Drive1->setAccessibleName("Drive");
-    Dir1 = placeControl<DirList>(page, "Dir1", 120, 720, 1935, 2340);
-    Dir1->setAccessibleName("Folder");
-    File2 = placeControl<FileList>(page, "File2", 120, 3120, 1935, 1260);
-    File2->setPattern("*.txt");
-    File2->setAccessibleName("Text files");
-    File1 = placeControl<FileList>(page, "File1", 2160, 360, 1935, 3405);
-    // The classic patterns, then level packs and patches; all in one name order.
-    File1->setPattern("*.wad;*.map;*.game;*.zip;*.pk3;*.7z;*.rar;*.deh;*.bex");
-    File1->setSelectionMode(QAbstractItemView::MultiSelection);
-    File1->setAccessibleName("Level files");
-    Label12 = label(page, "Label12", "More External Levels:", 2160, 3840, 1815, 255);
-    txtextrawads =
-        textBox(page, "txtextrawads", "", "More External Levels:", 2160, 4080, 1935, 285);
-    Label12->setBuddy(txtextrawads);
 }
 
 void frmd2fe::buildMenus() {

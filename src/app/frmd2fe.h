@@ -7,6 +7,8 @@
 
 #include "app/about/about_view.h"
 #include "app/frmreadtxt.h"
+#include "app/game_frame/game_frame_view.h"
+#include "app/level_tab/level_view.h"
 #include "app/multiplayer_tab/multiplayer_view.h"
 #include "app/setup_tab/setup_view.h"
 #include "launch/run_window.h"
@@ -128,49 +130,51 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow {
     QLabel* Label14;
     QTimer* Timer1;
 
+    GameFrameView gameFrame;
     // "Game Options"
-    QCheckBox* chknomonsters;
-    QCheckBox* chkfast;
-    QCheckBox* chkrespawn;
-    QLabel* Label9;
-    QLineEdit* txtskill;
+    QCheckBox*& chknomonsters = gameFrame.chknomonsters;
+    QCheckBox*& chkfast = gameFrame.chkfast;
+    QCheckBox*& chkrespawn = gameFrame.chkrespawn;
+    QLabel*& Label9 = gameFrame.Label9;
+    QLineEdit*& txtskill = gameFrame.txtskill;
 
     // "Response Files"
     FileList* fileresponse;
 
     // "Game"
-    QButtonGroup* gameButtons;
-    QRadioButton* optdoom;
-    QRadioButton* optdoom2;
-    QRadioButton* opthexen;
-    QRadioButton* optsw;
-    QRadioButton* optduke;
-    QRadioButton* optblood;
-    QRadioButton* optheretic;
+    QButtonGroup*& gameButtons = gameFrame.gameButtons;
+    QRadioButton*& optdoom = gameFrame.optdoom;
+    QRadioButton*& optdoom2 = gameFrame.optdoom2;
+    QRadioButton*& opthexen = gameFrame.opthexen;
+    QRadioButton*& optsw = gameFrame.optsw;
+    QRadioButton*& optduke = gameFrame.optduke;
+    QRadioButton*& optblood = gameFrame.optblood;
+    QRadioButton*& optheretic = gameFrame.optheretic;
 
     // "Other Options"
-    QLabel* Label1;
-    QLineEdit* txtwarp;
-    QLineEdit* txtlevel;
-    QLabel* Label2;
-    QLineEdit* txtturbo;
-    QCheckBox* chkusegrp;
-    QCheckBox* chkusecon;
-    QCheckBox* chksound;
-    QCheckBox* chkload;
-    QCheckBox* chkpdemo;
-    QCheckBox* chkrdemo;
-    QCheckBox* chkextraparm;
-    QLabel* Label13;
-    QLineEdit* txtexe;
+    QLabel*& Label1 = gameFrame.Label1;
+    QLineEdit*& txtwarp = gameFrame.txtwarp;
+    QLineEdit*& txtlevel = gameFrame.txtlevel;
+    QLabel*& Label2 = gameFrame.Label2;
+    QLineEdit*& txtturbo = gameFrame.txtturbo;
+    QCheckBox*& chkusegrp = gameFrame.chkusegrp;
+    QCheckBox*& chkusecon = gameFrame.chkusecon;
+    QCheckBox*& chksound = gameFrame.chksound;
+    QCheckBox*& chkload = gameFrame.chkload;
+    QCheckBox*& chkpdemo = gameFrame.chkpdemo;
+    QCheckBox*& chkrdemo = gameFrame.chkrdemo;
+    QCheckBox*& chkextraparm = gameFrame.chkextraparm;
+    QLabel*& Label13 = gameFrame.Label13;
+    QLineEdit*& txtexe = gameFrame.txtexe;
 
+    LevelView levelView;
     // Tab 0, "External Map Selection"
-    DriveList* Drive1;
-    DirList* Dir1;
-    FileList* File2;
-    FileList* File1;
-    QLabel* Label12;
-    QLineEdit* txtextrawads;
+    DriveList*& Drive1 = levelView.Drive1;
+    DirList*& Dir1 = levelView.Dir1;
+    FileList*& File2 = levelView.File2;
+    FileList*& File1 = levelView.File1;
+    QLabel*& Label12 = levelView.Label12;
+    QLineEdit*& txtextrawads = levelView.txtextrawads;
 
     // Tab 1, "Multiplayer"
     MultiplayerView multiplayerView;
@@ -250,10 +254,6 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow {
 
   private:
     void buildWindowControls();
-    void buildGameOptions();
-    void buildGameFrame();
-    void buildOtherOptions();
-    void buildLevelTab(QWidget* page);
     void buildTab(int index, QWidget* page);
     void buildMenus();
     void fitPageBelowTabs(QWidget* page);

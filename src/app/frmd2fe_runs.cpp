@@ -17,13 +17,13 @@ QString frmd2fe::holdWadList(const QString& wadList) {
 
 void frmd2fe::untick(OneShotBox box) {
     // In the order of OneShotBox.
-    QCheckBox* frmd2fe::*const boxes[] = {
-        &frmd2fe::chkextraparm,  &frmd2fe::chkrdemo,  &frmd2fe::chkpdemo,
-        &frmd2fe::chknomonsters, &frmd2fe::chkfast,   &frmd2fe::chkrespawn,
-        &frmd2fe::chkload,       &frmd2fe::chkusegrp, &frmd2fe::chkusecon,
+    QCheckBox* GameFrameView::*const boxes[] = {
+        &GameFrameView::chkextraparm,  &GameFrameView::chkrdemo,  &GameFrameView::chkpdemo,
+        &GameFrameView::chknomonsters, &GameFrameView::chkfast,   &GameFrameView::chkrespawn,
+        &GameFrameView::chkload,       &GameFrameView::chkusegrp, &GameFrameView::chkusecon,
     };
     static_assert(std::size(boxes) == static_cast<std::size_t>(OneShotBox::chkusecon) + 1);
-    (this->*boxes[static_cast<int>(box)])->setChecked(false);
+    (gameFrame.*boxes[static_cast<int>(box)])->setChecked(false);
 }
 
 void frmd2fe::refreshLevelList() { mnurefresh_Click(*this); }

@@ -113,7 +113,9 @@ TEST_P(RealEngineNetLinesTest, TwoLaunchersMeetInOneInternetGame) {
     SecondLauncher second(ini, workDir.path());
 
     auto play = [&](frmd2fe& f, const QString& address) {
-        (f.*(QString(c.section) == "doom" ? &frmd2fe::optdoom : &frmd2fe::optdoom2))->click();
+        (f.gameFrame.*
+         (QString(c.section) == "doom" ? &GameFrameView::optdoom : &GameFrameView::optdoom2))
+            ->click();
         f.txtwarp->setText(c.warp);
         f.txtlevel->clear();
         f.cboconnect->setEditText("Internet");

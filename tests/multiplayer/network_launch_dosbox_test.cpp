@@ -82,7 +82,7 @@ class NetworkLaunchDosboxTest : public ::testing::Test {
     // A game folder holding the stand-in under the tool's name, the launcher's settings file
     // naming it for the game, and the game chosen on the window.
     QString setUpGame(Launcher& l, const QString& name, const char* program, const QString& tool,
-                      const QString& section, QRadioButton* frmd2fe::*option) {
+                      const QString& section, QRadioButton* GameFrameView::*option) {
         const QString game = work.filePath(name);
         QDir().mkpath(game);
         EXPECT_TRUE(QFile::copy(DosboxEnvironment::program(program), game + u'/' + tool));
@@ -92,7 +92,7 @@ class NetworkLaunchDosboxTest : public ::testing::Test {
                        "/game.exe\r\ndirofexe=" + dir + "\r\ndriveofexe=" + dir.left(3) +
                        "\r\ndiroflevels=" + dir + "\r\n[DOSBox]\r\nusemysettings=1\r\n");
         l.load(work.path());
-        (l.form.get()->*option)->setChecked(true);
+        (l.form->gameFrame.*option)->setChecked(true);
         EXPECT_EQ(l.form->state.gamedir, game);
         return game;
     }
@@ -114,9 +114,9 @@ class NetworkLaunchDosboxTest : public ::testing::Test {
 
 TEST_F(NetworkLaunchDosboxTest, IpxGameBetweenTwoLaunchersTheClientClickingFirst) {
     const QString gameOne =
-        setUpGame(one, "one", "IPXPEER.EXE", "ipxsetup.exe", "doom2", &frmd2fe::optdoom2);
+        setUpGame(one, "one", "IPXPEER.EXE", "ipxsetup.exe", "doom2", &GameFrameView::optdoom2);
     const QString gameTwo =
-        setUpGame(two, "two", "IPXPEER.EXE", "ipxsetup.exe", "doom2", &frmd2fe::optdoom2);
+        setUpGame(two, "two", "IPXPEER.EXE", "ipxsetup.exe", "doom2", &GameFrameView::optdoom2);
     one.setProfile("IPX", "1", "", "", QString::number(port));
     two.setProfile("IPX", "1", "", "127.0.0.1", QString::number(port));
 
@@ -145,9 +145,9 @@ TEST_F(NetworkLaunchDosboxTest, IpxGameBetweenTwoLaunchersTheClientClickingFirst
 
 TEST_F(NetworkLaunchDosboxTest, ModemGameBetweenTwoLaunchers) {
     const QString gameOne =
-        setUpGame(one, "one", "SERPEER.EXE", "sersetup.exe", "heretic", &frmd2fe::optheretic);
+        setUpGame(one, "one", "SERPEER.EXE", "sersetup.exe", "heretic", &GameFrameView::optheretic);
     const QString gameTwo =
-        setUpGame(two, "two", "SERPEER.EXE", "sersetup.exe", "heretic", &frmd2fe::optheretic);
+        setUpGame(two, "two", "SERPEER.EXE", "sersetup.exe", "heretic", &GameFrameView::optheretic);
     one.setProfile("Answer", "2", "", "", QString::number(port));
     two.setProfile("Dial", "1", "localhost:" + QString::number(port), "", "");
 
@@ -172,9 +172,9 @@ TEST_F(NetworkLaunchDosboxTest, ModemGameBetweenTwoLaunchers) {
 
 TEST_F(NetworkLaunchDosboxTest, CommitNullModemOnTheComPortItsSettingsName) {
     const QString gameOne =
-        setUpGame(one, "one", "SERPEER.EXE", "commit.exe", "duke3d", &frmd2fe::optduke);
+        setUpGame(one, "one", "SERPEER.EXE", "commit.exe", "duke3d", &GameFrameView::optduke);
     const QString gameTwo =
-        setUpGame(two, "two", "SERPEER.EXE", "commit.exe", "duke3d", &frmd2fe::optduke);
+        setUpGame(two, "two", "SERPEER.EXE", "commit.exe", "duke3d", &GameFrameView::optduke);
     // COMMIT drives COM1 by its settings file, whatever the profile's COM box says.
     for (const QString& game : {gameOne, gameTwo})
         writeBytes(game + "/commit.dat", "[Commit]\r\nCOMPORT=1\r\n");
@@ -204,7 +204,7 @@ TEST_F(NetworkLaunchDosboxTest, CommitNullModemOnTheComPortItsSettingsName) {
 
 TEST_F(NetworkLaunchDosboxTest, ABadBoxStartsNothingAndKeepsTheOptions) {
     const QString game =
-        setUpGame(one, "one", "IPXPEER.EXE", "ipxsetup.exe", "doom", &frmd2fe::optdoom);
+        setUpGame(one, "one", "IPXPEER.EXE", "ipxsetup.exe", "doom", &GameFrameView::optdoom);
     writeBytes(game + "/LEVEL.WAD", "PWAD");
     one.form->File1->setPath(game);
     one.form->File1->select(one.form->File1->indexOf("LEVEL.WAD"), true);

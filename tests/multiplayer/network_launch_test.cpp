@@ -29,7 +29,7 @@ class NetworkLaunchTest : public FormTest {
     QString levelDir;
 
     // Writes the game's section, chooses the game and shows the level folder with its files.
-    void chooseGame(const QString& section, QRadioButton* frmd2fe::*option,
+    void chooseGame(const QString& section, QRadioButton* GameFrameView::*option,
                     const QString& gameFolder, const QString& levels) {
         gameDir = makeDir(gameFolder);
         levelDir = makeDir(levels);
@@ -37,7 +37,7 @@ class NetworkLaunchTest : public FormTest {
                  "/game.exe\r\ndirofexe=" + gameDir.toUtf8() + "\r\ndriveofexe=" +
                  gameDir.left(3).toUtf8() + "\r\ndiroflevels=" + levelDir.toUtf8() + "\r\n");
         load();
-        (form.get()->*option)->setChecked(true);
+        (form->gameFrame.*option)->setChecked(true);
         ASSERT_EQ(form->state.nameofgame, section);
         ASSERT_EQ(form->Dir1->path(), levelDir);
         form->File1->setPath(levelDir);
@@ -128,7 +128,7 @@ class NetworkLaunchTest : public FormTest {
 TEST_F(NetworkLaunchTest, DoomNetworkWorkedExampleThroughTheWindow) {
     makeFile("WADS/MYMAP.WAD");
     makeFile("WADS/other.map");
-    chooseGame("doom2", &frmd2fe::optdoom2, "DOOM2", "WADS");
+    chooseGame("doom2", &GameFrameView::optdoom2, "DOOM2", "WADS");
     selectLevels({"MYMAP.WAD"});
     setProfile("IPX", "4", "2", "Deathmatch", "");
     form->txtskill->setText("4");
@@ -167,7 +167,7 @@ TEST_F(NetworkLaunchTest, DoomNetworkWorkedExampleThroughTheWindow) {
 TEST_F(NetworkLaunchTest, DoomNetworkTakesOnlyWadFilesInListOrder) {
     for (const char* f : {"WADS/a.wad", "WADS/B.WAD", "WADS/c.map", "WADS/d.game", "WADS/x.wad"})
         makeFile(f);
-    chooseGame("hexen", &frmd2fe::opthexen, "HEXEN", "WADS");
+    chooseGame("hexen", &GameFrameView::opthexen, "HEXEN", "WADS");
     selectLevels({"x.wad", "c.map", "a.wad", "d.game", "B.WAD"});
     setProfile("Already", "2", "3", "Co-Op", "");
     setOneShotOptions();
@@ -184,7 +184,7 @@ TEST_F(NetworkLaunchTest, DoomNetworkTakesOnlyWadFilesInListOrder) {
 
 TEST_F(NetworkLaunchTest, DoomNetworkAsksForTheSavegameSlotOnlyWhenNoneWasGiven) {
     makeFile("WADS/e.wad");
-    chooseGame("doom", &frmd2fe::optdoom, "DOOM", "WADS");
+    chooseGame("doom", &GameFrameView::optdoom, "DOOM", "WADS");
     setProfile("Dial", "2", "1", "Altdeath", "5551234");
     struct Case {
         const char* load;
@@ -219,7 +219,7 @@ TEST_F(NetworkLaunchTest, DoomNetworkAsksForTheSavegameSlotOnlyWhenNoneWasGiven)
 
 TEST_F(NetworkLaunchTest, DoomNetworkRefusesOtherGamesAndUnknownConnections) {
     makeFile("WADS/e.wad");
-    chooseGame("doom2", &frmd2fe::optdoom2, "DOOM2", "WADS");
+    chooseGame("doom2", &GameFrameView::optdoom2, "DOOM2", "WADS");
     struct Case {
         const char* game;
         const char* connection;
@@ -262,7 +262,7 @@ TEST_F(NetworkLaunchTest, ARecalledProfileStartsBothNetworkLaunches) {
     ipx.replace(0, 20, QByteArray("Ann").leftJustified(20, ' '));
     ipx.replace(30, 10, "IPX       ");
     writeFile(programDir.filePath("tarvolin.ddb"), record + ipx);
-    chooseGame("doom2", &frmd2fe::optdoom2, "DOOM2", "WADS");
+    chooseGame("doom2", &GameFrameView::optdoom2, "DOOM2", "WADS");
     form->state.sound = "";
     form->cboname->setCurrentIndex(0);
     emit form->cboname->activated(0);
@@ -284,7 +284,7 @@ TEST_F(NetworkLaunchTest, ARecalledProfileStartsBothNetworkLaunches) {
 TEST_F(NetworkLaunchTest, CommitWorkedExampleThroughTheWindow) {
     makeFile("MAPS/MYMAP.MAP");
     makeFile("MAPS/other.wad");
-    chooseGame("duke3d", &frmd2fe::optduke, "DUKE3D", "MAPS");
+    chooseGame("duke3d", &GameFrameView::optduke, "DUKE3D", "MAPS");
     selectLevels({"MYMAP.MAP", "other.wad"});
     setProfile("Dial", "2", "3", "Altdeath", "555-123");
     setOneShotOptions();
@@ -315,7 +315,7 @@ TEST_F(NetworkLaunchTest, CommitWorkedExampleThroughTheWindow) {
 TEST_F(NetworkLaunchTest, CommitJoinsMapsAndTheDemoAndExternalFiles) {
     for (const char* f : {"MAPS/b.MAP", "MAPS/a.map", "MAPS/c.wad", "MAPS/d.game"}) makeFile(f);
     // A Doom-engine game that is set up is not refused: COMMIT runs from its folder.
-    chooseGame("doom2", &frmd2fe::optdoom2, "DOOM2", "MAPS");
+    chooseGame("doom2", &GameFrameView::optdoom2, "DOOM2", "MAPS");
     selectLevels({"b.MAP", "a.map", "c.wad", "d.game"});
     setProfile("IPX", "4", "2", "Deathmatch", "");
     setOneShotOptions();
@@ -328,7 +328,7 @@ TEST_F(NetworkLaunchTest, CommitJoinsMapsAndTheDemoAndExternalFiles) {
 }
 
 TEST_F(NetworkLaunchTest, CommitSetsItsFourKeysAndKeepsTheRestOfTheFile) {
-    chooseGame("blood", &frmd2fe::optblood, "BLOOD", "MAPS");
+    chooseGame("blood", &GameFrameView::optblood, "BLOOD", "MAPS");
     const QByteArray before =
         "; made by hand\r\n[Setup]\r\nNUMPLAYERS=9\r\n[Commit]\r\nCOMMTYPE=1\r\n"
         "CONNECTTYPE=1\r\nNUMPLAYERS=8\r\nIRQNUMBER=~\r\n\r\n[Other]\r\nkey = value\r\n";
@@ -366,7 +366,7 @@ TEST_F(NetworkLaunchTest, CommitSetsItsFourKeysAndKeepsTheRestOfTheFile) {
 
 TEST_F(NetworkLaunchTest, CommitRefusesAnUnsetGameAndUnknownConnections) {
     makeFile("MAPS/m.map");
-    chooseGame("sw", &frmd2fe::optsw, "SW", "MAPS");
+    chooseGame("sw", &GameFrameView::optsw, "SW", "MAPS");
     struct Case {
         const char* gameexe;
         const char* connection;
@@ -401,7 +401,7 @@ TEST_F(NetworkLaunchTest, CommitRefusesAnUnsetGameAndUnknownConnections) {
 
 TEST_F(NetworkLaunchTest, CommitIsNotStartedWhenItsSettingsCanNotBeWritten) {
     makeFile("MAPS/m.map");
-    chooseGame("duke3d", &frmd2fe::optduke, "DUKE3D", "MAPS");
+    chooseGame("duke3d", &GameFrameView::optduke, "DUKE3D", "MAPS");
     ASSERT_TRUE(QDir().mkdir(gameDir + "/commit.dat"));
     selectLevels({"m.map"});
     setProfile("IPX", "4", "1", "Deathmatch", "");
@@ -417,7 +417,7 @@ TEST_F(NetworkLaunchTest, CommitIsNotStartedWhenItsSettingsCanNotBeWritten) {
 }
 
 TEST_F(NetworkLaunchTest, NeitherLaunchStartsAnywhereButInTheGameFolder) {
-    chooseGame("doom2", &frmd2fe::optdoom2, "DOOM2", "WADS");
+    chooseGame("doom2", &GameFrameView::optdoom2, "DOOM2", "WADS");
     setProfile("IPX", "4", "1", "Deathmatch", "");
     host.failChangeFolder = "no such folder";
     form->btnplay->click();
@@ -465,7 +465,7 @@ class NetworkLaunchProcessTest : public NetworkLaunchTest {
 
 TEST_F(NetworkLaunchProcessTest, TheSetUpToolStartsInTheGameFolderWithItsSwitches) {
     makeFile("my wads/a b.wad");
-    chooseGame("doom2", &frmd2fe::optdoom2, "Doom 2", "my wads");
+    chooseGame("doom2", &GameFrameView::optdoom2, "Doom 2", "my wads");
     selectLevels({"a b.wad"});
     const QString ipx = install("ipxsetup.exe");
     const QString ser = install("sersetup.exe");
@@ -491,7 +491,7 @@ TEST_F(NetworkLaunchProcessTest, TheSetUpToolStartsInTheGameFolderWithItsSwitche
 
 TEST_F(NetworkLaunchProcessTest, CommitStartsFromTheGameFolderAfterItsSettingsAreWritten) {
     makeFile("my maps/e 1.map");
-    chooseGame("duke3d", &frmd2fe::optduke, "Duke 3D", "my maps");
+    chooseGame("duke3d", &GameFrameView::optduke, "Duke 3D", "my maps");
     selectLevels({"e 1.map"});
     const QString commit = install("commit.exe");
     setProfile("Answer", "3", "2", "Co-Op", "555-123");

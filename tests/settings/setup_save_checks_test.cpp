@@ -39,9 +39,9 @@ class SetupSaveChecksTest : public FormTest {
     }
 
     // The game chosen, its set-up offer declined, and the program picked in the set-up lists.
-    void pickProgram(QRadioButton* frmd2fe::*game, const QString& program) {
+    void pickProgram(QRadioButton* GameFrameView::*game, const QString& program) {
         host.answers.push_back(Answer::Yes);
-        (form.get()->*game)->click();
+        (form->gameFrame.*game)->click();
         ASSERT_TRUE(form->Dir2->setPath(bin));
         form->File3->setCurrentRow(form->File3->indexOf(program));
         ASSERT_EQ(form->File3->selectedName(), program);
@@ -97,7 +97,7 @@ const RefusedDataFile kRefused[] = {
 
 TEST_F(SetupSaveChecksTest, TheDataFileBoxTakesOnlyTheGamesOwnData) {
     load();
-    pickProgram(&frmd2fe::optdoom, "crispy-doom");
+    pickProgram(&GameFrameView::optdoom, "crispy-doom");
     for (const RefusedDataFile& c : kRefused) {
         const QString path = c.make(wads);
         form->txtiwad->setText(path);
@@ -276,15 +276,15 @@ TEST_F(SetupSaveChecksTest, HereticOrHexenWithoutDataSaysWhereItWasLookedFor) {
     load();
     form->foundList->search().setPlaces({{bin}, {}, {wads, more}});
     const struct {
-        QRadioButton* frmd2fe::*option;
+        QRadioButton* GameFrameView::*option;
         const char* engine;
         const char* game;
         const char* wad;
-    } cases[] = {{&frmd2fe::optheretic, "chocolate-heretic", "Heretic", "HERETIC.WAD"},
-                 {&frmd2fe::opthexen, "chocolate-hexen", "Hexen", "HEXEN.WAD"}};
+    } cases[] = {{&GameFrameView::optheretic, "chocolate-heretic", "Heretic", "HERETIC.WAD"},
+                 {&GameFrameView::opthexen, "chocolate-hexen", "Hexen", "HEXEN.WAD"}};
     for (const auto& c : cases) {
         host.answers.push_back(Answer::Yes);
-        (form.get()->*c.option)->click();
+        (form->gameFrame.*c.option)->click();
         waitForSearch();
         ASSERT_EQ(form->File3->selectedName(), c.engine);
         host.messages.clear();

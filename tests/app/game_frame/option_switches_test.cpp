@@ -19,34 +19,34 @@ class OptionSwitchesTest : public FormTest {
 };
 
 struct PlainSwitch {
-    QCheckBox* frmd2fe::*box;
+    QCheckBox* GameFrameView::*box;
     QString LauncherState::*fragment;
     const char* ticked;
 };
 
 const PlainSwitch kPlainSwitches[] = {
-    {&frmd2fe::chkfast, &LauncherState::fast, " -fast"},
-    {&frmd2fe::chknomonsters, &LauncherState::nomonsters, " -nomonsters"},
-    {&frmd2fe::chkrespawn, &LauncherState::respawn, " -respawn"},
+    {&GameFrameView::chkfast, &LauncherState::fast, " -fast"},
+    {&GameFrameView::chknomonsters, &LauncherState::nomonsters, " -nomonsters"},
+    {&GameFrameView::chkrespawn, &LauncherState::respawn, " -respawn"},
 };
 
 struct FileSwitch {
-    QCheckBox* frmd2fe::*box;
+    QCheckBox* GameFrameView::*box;
     QString LauncherState::*fragment;
     const char* filter;
     const char* switchText;
 };
 
 const FileSwitch kFileSwitches[] = {
-    {&frmd2fe::chkusecon, &LauncherState::excon, "User CON files | *.con", " /x"},
-    {&frmd2fe::chkusegrp, &LauncherState::exgrp, "GRP Files | *.grp", " /g"},
+    {&GameFrameView::chkusecon, &LauncherState::excon, "User CON files | *.con", " /x"},
+    {&GameFrameView::chkusegrp, &LauncherState::exgrp, "GRP Files | *.grp", " /g"},
 };
 }  // namespace
 
 TEST_F(OptionSwitchesTest, PlainSwitchesStoreTheirFragmentWhileTicked) {
     frmd2fe& f = load();
     for (const PlainSwitch& s : kPlainSwitches) {
-        QCheckBox* box = f.*s.box;
+        QCheckBox* box = f.gameFrame.*s.box;
         QString& fragment = f.state.*s.fragment;
         EXPECT_EQ(fragment, "") << s.ticked;
         box->setChecked(true);
@@ -77,8 +77,8 @@ TEST_F(OptionSwitchesTest, SoundReachesTheLineOnlyOnceTheUserTicksTheBox) {
 TEST_F(OptionSwitchesTest, FileSwitchesAskNothingBeforeAGameIsChosen) {
     frmd2fe& f = load();
     for (const FileSwitch& s : kFileSwitches) {
-        (f.*s.box)->setChecked(true);
-        EXPECT_TRUE((f.*s.box)->isChecked()) << s.filter;
+        (f.gameFrame.*s.box)->setChecked(true);
+        EXPECT_TRUE((f.gameFrame.*s.box)->isChecked()) << s.filter;
         EXPECT_EQ(f.state.*s.fragment, "") << s.filter;
         EXPECT_EQ(f.Common.Filter, kDemoFilter);
     }
@@ -88,7 +88,7 @@ TEST_F(OptionSwitchesTest, FileSwitchesAskNothingBeforeAGameIsChosen) {
 TEST_F(OptionSwitchesTest, FileSwitchesStoreTheChosenFileAndPutTheDemoFilterBack) {
     frmd2fe& f = loadWithDuke3d();
     for (const FileSwitch& s : kFileSwitches) {
-        QCheckBox* box = f.*s.box;
+        QCheckBox* box = f.gameFrame.*s.box;
         host.fileChoices.clear();
         host.chosenFiles = {"/games/duke3d/user.file", "/games/my duke/user file"};
         box->setChecked(true);
@@ -123,8 +123,8 @@ TEST_F(OptionSwitchesTest, ACancelledFileDialogStoresNothingNotEvenAnEarlierDemo
     ASSERT_EQ(f.Common.FileName, "/games/duke3d/run1.dmo");
     for (const FileSwitch& s : kFileSwitches) {
         host.chosenFiles = {""};
-        (f.*s.box)->setChecked(true);
-        EXPECT_TRUE((f.*s.box)->isChecked()) << s.filter;
+        (f.gameFrame.*s.box)->setChecked(true);
+        EXPECT_TRUE((f.gameFrame.*s.box)->isChecked()) << s.filter;
         EXPECT_EQ(f.state.*s.fragment, "") << s.filter;
     }
 }
