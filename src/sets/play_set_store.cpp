@@ -130,7 +130,9 @@ Change PlaySetStore::save(PlaySet set, Mode mode) {
         const qsizetype at = findSet(document, set.name);
         if (mode == Mode::Replace && at >= 0) {
             PlaySet& old = document.sections[at].set;
-            set.keptLines = old.keptLines + set.keptLines;
+            // The file's own lines: a set handed in was read from it or made anew, and its
+            // lines must not come twice.
+            set.keptLines = old.keptLines;
             set.name = old.name;
             old = set;
             return kDone;

@@ -144,7 +144,13 @@ TEST_F(PlaySetStoreTest, WhatTheFileHoldsBesidesOutlivesChanges) {
     PlaySet replaced = setNamed("Old");
     ASSERT_TRUE(store.save(replaced, PlaySetStore::Mode::Replace).ok);
     ASSERT_TRUE(store.rename("Old", "Older").ok);
+    // Changed as the manager would change it: read, one box changed, put back.
+    PlaySet read = *store.find("Older");
+    read.skill = "5";
+    ASSERT_TRUE(store.save(read, PlaySetStore::Mode::Replace).ok);
     const QByteArray bytes = readBytes(store.file());
+    EXPECT_EQ(bytes.count("shader=crt"), 1);
+    EXPECT_EQ(store.find("Older")->skill, "5");
     EXPECT_TRUE(bytes.startsWith("; mine\r\n[Set Older]\r\n"));
     EXPECT_TRUE(bytes.contains("\r\nshader=crt  \r\n"));
     EXPECT_TRUE(bytes.contains(other));
