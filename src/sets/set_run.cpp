@@ -1,9 +1,11 @@
 #include "sets/set_run.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "games/game_table.h"
 #include "launch/game_program.h"
+#include "packs/pack_files.h"
 #include "platform/command_line.h"
 #include "platform/path_text.h"
 
@@ -61,6 +63,56 @@ SetRunInput setRunInput(const PlaySet& set, const LauncherState& base) {
     s.excon = externalFile(set.con, " /x");
     s.exgrp = externalFile(set.grp, " /g");
     return in;
+}
+
+namespace {
+
+// The file a " /x" or " /g" fragment names: the path as quoteArgument wrote it, read back.
+SetFile externalFileOf(const QString& fragment) {
+    if (fragment.isEmpty()) return {};
+    return {.path = splitCommandLine(fragment.mid(3)).value(0), .ticked = true};
+}
+
+// By the text alone: "btsx_e1.v2.zip" offers "btsx_e1.v2".
+QString withoutExtension(const QString& name) { return QFileInfo(name).completeBaseName(); }
+
+}  // namespace
+
+PlaySet playSetOf(const QString& name, const RunSelection& choice, const LauncherState& s) {
+    PlaySet set;
+    set.name = name;
+    set.game = s.nameofgame;
+    set.program = choice.boxes.exe;
+    set.programFolder = s.gamedir;
+    set.programDrive = s.gamedrive;
+    set.dataFile = s.iwad;
+    set.levelFolder = choice.levels.folder;
+    for (const QString& file : choice.levels.names)
+        set.files.append({.path = file, .ticked = true});
+    set.extraWads = choice.extraWads;
+    set.con = externalFileOf(s.excon);
+    set.grp = externalFileOf(s.exgrp);
+    set.skill = choice.boxes.skill;
+    set.warp = choice.boxes.warp;
+    set.level = choice.boxes.level;
+    set.turbo = choice.boxes.turbo;
+    set.nomonsters = !s.nomonsters.isEmpty();
+    set.fast = !s.fast.isEmpty();
+    set.respawn = !s.respawn.isEmpty();
+    set.sound = !s.sound.isEmpty();
+    set.extraParms = !s.extra.isEmpty();
+    set.extraText = s.extra.mid(1);
+    const QLatin1StringView loadSwitch(" -loadgame ");
+    set.loadGame = s.load.startsWith(loadSwitch);
+    set.loadSlot = set.loadGame ? s.load.mid(loadSwitch.size()) : QString();
+    return set;
+}
+
+QString offeredSetName(const RunSelection& choice) {
+    const QStringList& names = choice.levels.names;
+    for (const QString& name : names)
+        if (packFormatOf(name) != PackFormat::None) return withoutExtension(name);
+    return names.isEmpty() ? QString() : withoutExtension(names.first());
 }
 
 QStringList goneSetParts(const PlaySet& set) {

@@ -21,6 +21,16 @@ struct SetRunInput {
 // left empty. The compatibility level has no switch on today's lines and goes nowhere yet.
 SetRunInput setRunInput(const PlaySet& set, const LauncherState& base);
 
+// The other way: the set that keeps the window's choice (what its readers read and the state
+// holds once a game is chosen), every file ticked, in the selection's order; dated when the
+// store keeps it. A demo chosen is left out, as sets hold none. The set's run input is that
+// choice again.
+PlaySet playSetOf(const QString& name, const RunSelection& choice, const LauncherState& state);
+
+// The name "Save as Play Set" offers for the choice: the first chosen pack's name without its
+// extension, else the first chosen file's; empty when no file is chosen.
+QString offeredSetName(const RunSelection& choice);
+
 // The paths of the set's program, data file and ticked files (the CON and GRP files among
 // them) that are not there any more, in that order; empty when all are.
 QStringList goneSetParts(const PlaySet& set);

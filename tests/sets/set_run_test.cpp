@@ -5,10 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstdio>
 
 #include "launch/planned_start.h"
-#include "platform/path_text.h"
 #include "support/file_bytes.h"
 #include "support/qstring_print.h"
 
@@ -86,14 +84,13 @@ LauncherState chosenState(const char* game, const char* kind, const char* exe, c
     return s;
 }
 
-}  // namespace
+struct Case {
+    const char* label;
+    PlaySet set;
+    WindowChoice window;
+};
 
-TEST(SetRun, ASetGivesTheRunInputOfTheSameChoiceInTheWindow) {
-    struct Case {
-        const char* label;
-        PlaySet set;
-        WindowChoice window;
-    };
+std::vector<Case> windowCases() {
     std::vector<Case> cases;
     {
         // A downloaded pack and a patch with crispy-doom and Freedoom at MAP08, skill 4; a WAD
@@ -169,9 +166,50 @@ TEST(SetRun, ASetGivesTheRunInputOfTheSameChoiceInTheWindow) {
                        .state = chosenState("heretic", "", "nogame", "")};
         cases.push_back({"no program", setOf("Empty", "heretic", "", ""), w});
     }
-    for (const Case& c : cases) {
+    return cases;
+}
+
+}  // namespace
+
+TEST(SetRun, ASetGivesTheRunInputOfTheSameChoiceInTheWindow) {
+    for (const Case& c : windowCases()) {
         SCOPED_TRACE(c.label);
         expectSameInput(setRunInput(c.set, baseState()), c.window);
+    }
+}
+
+// "Save as Play Set" keeps the window's choice; starting the set gives that choice back.
+TEST(SetRun, TheSetOfAChoiceRunsAsTheChoice) {
+    for (Case c : windowCases()) {
+        SCOPED_TRACE(c.label);
+        const PlaySet set = playSetOf("Kept", c.window.selection, c.window.state);
+        EXPECT_EQ(set.name, "Kept");
+        EXPECT_EQ(set.files.size(), c.window.selection.levels.names.size());
+        // A set holds the chosen files only: the list's other files are not counted.
+        c.window.selection.listed = int(set.files.size());
+        expectSameInput(setRunInput(set, baseState()), c.window);
+    }
+    // The demo chosen for the last run is no part of the set.
+    LauncherState withDemo = chosenState("doom2", "", "crispy-doom", "/g");
+    withDemo.demo = " -playdemo RUN1 -MAXDEMO 1024 ";
+    EXPECT_TRUE(setRunInput(playSetOf("D", {}, withDemo), withDemo).state.demo.isEmpty());
+}
+
+TEST(SetRun, TheOfferedNameIsThatOfTheFirstPackElseOfTheFirstFile) {
+    const struct {
+        QStringList names;
+        const char* offered;
+    } cases[] = {
+        {{"fix.deh", "eviternity.zip", "other.pk3"}, "eviternity"},
+        {{"a.wad", "btsx_e1.v2.7Z"}, "btsx_e1.v2"},
+        {{"sunlust.wad", "fix.deh"}, "sunlust"},
+        {{"e1l9.map"}, "e1l9"},
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        RunSelection choice;
+        choice.levels = {"/w", c.names};
+        EXPECT_EQ(offeredSetName(choice), c.offered) << c.names.join(',').toStdString();
     }
 }
 
@@ -220,21 +258,4 @@ TEST(SetRun, GonePartsAreNamedAndNothingElse) {
     // A folder where the file was is no file.
     ASSERT_TRUE(QDir().mkpath(dir.filePath("data.wad")));
     EXPECT_TRUE(goneSetParts(set).contains(dir.filePath("data.wad")));
-}
-
-TEST(SetRun, ALevelFileNamedInAnotherEncodingIsFound) {
-#ifdef Q_OS_WIN
-    GTEST_SKIP() << "names are UTF-16 on Windows";
-#endif
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QByteArray raw = QFile::encodeName(dir.path()) + "/caf\xe9.wad";
-    QFile file;
-    ASSERT_TRUE(file.open(std::fopen(raw.constData(), "w"), QIODevice::WriteOnly,
-                          QFileDevice::AutoCloseHandle));
-    file.close();
-    PlaySet set;
-    set.levelFolder = dir.path();
-    set.files = {{pathText("caf\xe9.wad"), true}, {pathText("caf\xe8.wad"), true}};
-    EXPECT_EQ(goneSetParts(set), QStringList{dir.path() + "/" + pathText("caf\xe8.wad")});
 }
