@@ -32,6 +32,7 @@ set(TARVOLIN_POSIX_ONLY_TESTS
   faults/odd_name_bytes_test\\.cpp
   platform/chosen_path_test\\.cpp
   platform/path_text_test\\.cpp
+  sets/set_run_names_test\\.cpp
   platform/whole_file_test\\.cpp
   # Archives made by bsdtar and 7z, links, FIFOs and resource limits.
   packs/pack_archives_test\\.cpp

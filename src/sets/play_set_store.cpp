@@ -1,0 +1,177 @@
+#include "sets/play_set_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+
+#include "platform/file_write_lock.h"
+#include "platform/link_target.h"
+#include "platform/path_text.h"
+#include "platform/replace_file.h"
+#include "sets/play_sets_file.h"
+#include "settings/settings_file.h"
+
+namespace {
+
+using Change = PlaySetStore::Change;
+
+Change refused(const QString& message) { return {.ok = false, .message = message}; }
+
+QString shown(const QString& path) { return shownPath(QDir::toNativeSeparators(path)); }
+
+// Only a plain file is read: a folder or a pipe in its place is not a sets file.
+bool readSetsFile(const QString& file, QByteArray* content, QString* reason) {
+    content->clear();
+    const QFileInfo info(file);
+    if (!info.exists()) return true;
+    QFile in(file);
+    if (info.isFile() && in.open(QIODevice::ReadOnly)) {
+        *content = in.readAll();
+        if (in.error() == QFileDevice::NoError) return true;
+    }
+    if (reason) *reason = QStringLiteral("Cannot read the play sets in %1").arg(shown(file));
+    return false;
+}
+
+// The settings file's lock: one copy at a time changes the settings or the sets, whichever
+// link either was reached by.
+QString lockedFileOf(const QString& folder) {
+    const QString settings = settingsFilePath(folder, QDir::separator());
+    const LinkTarget target = linkTargetOf(settings);
+    return target.path.isEmpty() ? settings : target.path;
+}
+
+QString trimmedName(const QString& name) { return name.trimmed(); }
+
+}  // namespace
+
+QString setNameProblem(const QString& name, const QList<PlaySet>& sets, const QString& except) {
+    if (name.trimmed().isEmpty()) return QStringLiteral("A play set needs a name.");
+    if (name.contains(u'\n') || name.contains(u'\r'))
+        return QStringLiteral("A play set's name can not hold a line break.");
+    const QString wanted = trimmedName(name);
+    for (const PlaySet& set : sets) {
+        if (set.name.compare(wanted, Qt::CaseInsensitive) != 0) continue;
+        if (!except.isEmpty() && set.name.compare(except, Qt::CaseInsensitive) == 0) continue;
+        return QStringLiteral("There is already a play set named \"%1\".").arg(shownPath(set.name));
+    }
+    return {};
+}
+
+PlaySetStore::PlaySetStore(const QString& settingsFolder)
+    : folder_(settingsFolder),
+      file_(QDir(settingsFolder).filePath(QStringLiteral("playsets.ini"))) {}
+
+QList<PlaySet> PlaySetStore::list(QString* reason) const {
+    QByteArray content;
+    if (!readSetsFile(file_, &content, reason)) return {};
+    return setsNewestFirst(readPlaySets(content));
+}
+
+std::optional<PlaySet> PlaySetStore::find(const QString& name) const {
+    QByteArray content;
+    if (!readSetsFile(file_, &content, nullptr)) return std::nullopt;
+    const PlaySetsDocument document = readPlaySets(content);
+    const qsizetype at = findSet(document, trimmedName(name));
+    if (at < 0) return std::nullopt;
+    return document.sections[at].set;
+}
+
+namespace {
+
+// Under the lock: reads the file as it is now, lets the change act on it, and writes the
+// result back unless the change refused.
+Change changeFile(const QString& folder, const QString& file,
+                  const std::function<Change(PlaySetsDocument&)>& change) {
+    if (!QDir().mkpath(folder))
+        return refused(QStringLiteral("The folder %1 can not be made").arg(shown(folder)));
+    // A file without any write permission is one the user made read-only to keep it as it
+    // is, even where the system would let this user write it anyway.
+    const QFileInfo info(file);
+    const auto writeBits =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (info.isFile() && !(info.isWritable() && (info.permissions() & writeBits)))
+        return refused(QStringLiteral("%1 is read-only").arg(shown(file)));
+    FileWriteLock lock(lockedFileOf(folder));
+    QString reason;
+    if (!lock.acquire(&reason)) return refused(reason);
+    removeLeftoverTemporaries(file);
+    QByteArray content;
+    if (!readSetsFile(file, &content, &reason)) return refused(reason);
+    PlaySetsDocument document = readPlaySets(content);
+    const Change changed = change(document);
+    if (!changed.ok) return changed;
+    const auto bytes = writePlaySets(document, &reason);
+    if (!bytes) return refused(reason);
+    if (!replaceFileAtomically(file, *bytes, &reason)) return refused(reason);
+    return {.ok = true, .message = {}};
+}
+
+QList<PlaySet> setsOf(const PlaySetsDocument& document) {
+    QList<PlaySet> sets;
+    for (const PlaySetsSection& section : document.sections)
+        if (section.isSet) sets.append(section.set);
+    return sets;
+}
+
+Change missing(const QString& name) {
+    return refused(QStringLiteral("There is no play set named \"%1\".").arg(shownPath(name)));
+}
+
+const Change kDone{.ok = true, .message = {}};
+
+}  // namespace
+
+Change PlaySetStore::save(PlaySet set, Mode mode) {
+    set.name = trimmedName(set.name);
+    set.used = QDateTime::currentDateTimeUtc();
+    return changeFile(folder_, file_, [&](PlaySetsDocument& document) {
+        const qsizetype at = findSet(document, set.name);
+        if (mode == Mode::Replace && at >= 0) {
+            PlaySet& old = document.sections[at].set;
+            // The file's own lines: a set handed in was read from it or made anew, and its
+            // lines must not come twice.
+            set.keptLines = old.keptLines;
+            set.name = old.name;
+            old = set;
+            return kDone;
+        }
+        if (const QString problem = setNameProblem(set.name, setsOf(document)); !problem.isEmpty())
+            return refused(problem);
+        document.sections.append({.isSet = true, .set = set, .raw = {}});
+        return kDone;
+    });
+}
+
+Change PlaySetStore::rename(const QString& from, const QString& to) {
+    const QString name = trimmedName(to);
+    return changeFile(folder_, file_, [&](PlaySetsDocument& document) {
+        const qsizetype at = findSet(document, trimmedName(from));
+        if (at < 0) return missing(from);
+        PlaySet& set = document.sections[at].set;
+        if (const QString problem = setNameProblem(name, setsOf(document), set.name);
+            !problem.isEmpty())
+            return refused(problem);
+        set.name = name;
+        return kDone;
+    });
+}
+
+Change PlaySetStore::remove(const QString& name) {
+    return changeFile(folder_, file_, [&](PlaySetsDocument& document) {
+        const qsizetype at = findSet(document, trimmedName(name));
+        if (at < 0) return missing(name);
+        document.sections.removeAt(at);
+        return kDone;
+    });
+}
+
+Change PlaySetStore::markUsed(const QString& name, const QDateTime& when) {
+    return changeFile(folder_, file_, [&](PlaySetsDocument& document) {
+        const qsizetype at = findSet(document, trimmedName(name));
+        if (at < 0) return missing(name);
+        document.sections[at].set.used = when;
+        return kDone;
+    });
+}
