@@ -23,7 +23,6 @@ struct WindowChoice {
 LauncherState baseState() {
     LauncherState s;
     s.inifile = QStringLiteral("/home/me/.config/tarvolin/TARVOLIN.INI");
-    s.tim = 7;
     s.counter = 3;
     // What the window still held from its last choice, which the set's replaces.
     s.wad = QStringLiteral("-file stale.wad ");
@@ -51,7 +50,6 @@ void expectSameInput(const SetRunInput& got, const WindowChoice& want) {
                            x.nameofgame, x.iwad,  x.excon,     x.exgrp,      x.inifile, x.inibuf};
     };
     EXPECT_EQ(fields(s), fields(w));
-    EXPECT_EQ(s.tim, w.tim);
     EXPECT_EQ(s.counter, w.counter);
     // The line the run button would start: byte for byte the window's.
     EXPECT_EQ(plannedStartLine(got.selection, got.state), plannedStartLine(b, w));
