@@ -38,16 +38,21 @@ class FoundListView;
 class MapChooser;
 struct GameProfile;
 
-// The launcher's main window. It builds its controls, gives each its classic name (member name
-// and object name), and wires their events to the subsystems that own the behaviour.
+// The launcher's main window: the shell that holds the views of its parts, gives each control
+// its classic name (member name and object name), and wires their events to the parts' handlers.
+//
+// Each part of the window is a view (app/level_tab/, game_frame/, multiplayer_tab/, setup_tab/,
+// about/): a struct of its controls made by its own builder. The window keeps every control's
+// classic name as a reference into its view, so form.txtwarp and gameFrame.txtwarp are one.
+// A control added to a part goes into its view and its builder, with its name here beside
+// the others.
 //
 // The tabs "Multiplayer", "Setup" and "About" are built when they are first shown, which
-// keeps their cost out of the start-up. Their controls are members of type OnTab<T>: using
-// one anywhere (form.cboname->..., passing it as a T*) builds its tab first, so other code
-// uses them as plain pointers. A control added to one of these tabs is declared the same way
-// (`OnTab<QLineEdit> txtnew{*this, kSetupTab, setupView.txtnew};`) and built in that tab's build
-// function. Connecting its events, or anything else that should wait for the tab, goes into
-// whenTabBuilt(tab, ...): wiring that touched the control at once would build the tab at
+// keeps their cost out of the start-up. Their controls' names are of type OnTab<T>, reading
+// the view's member: using one anywhere (form.cboname->..., passing it as a T*) builds its tab
+// first, and so does multiplayerTab(), setupTab() or aboutTab() for the whole view handed to a
+// handler. Connecting a control's events, or anything else that should wait for the tab, goes
+// into whenTabBuilt(tab, ...): wiring that touched the control at once would build the tab at
 // start. ensureTab(tab) builds a whole tab on purpose. A tab's controls must not start
 // above the level tab's topmost control (see fitPageBelowTabs).
 //
