@@ -88,7 +88,8 @@ RunFiles preparedRunFiles(const QString& folder, const QStringList& names, const
 // The files the map list reads for a chosen archive: the pack's WADs (for buildMaps its Build
 // maps) unpacked, when the pack is in the cache; else stand-ins of them read straight from the
 // archive (pack_maps.h), which unpacks nothing, kept beside the packs in <cacheRoot>-maps so
-// that the archive is read once; emptying the pack cache empties that too. Empty, with *error, when the archive is refused.
+// that the archive is read once; emptying the pack cache empties that too. Empty, with *error, when
+// the archive is refused.
 QStringList packMapFiles(const QString& archivePath, const QString& cacheRoot, bool buildMaps,
                          QString* error);
 
