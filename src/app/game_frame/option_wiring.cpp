@@ -14,16 +14,19 @@ struct OptionBox {
 };
 
 constexpr std::array<OptionBox, 10> kOptionBoxes = {{
-    {&GameFrameView::chkfast, chkfast_Click},
-    {&GameFrameView::chknomonsters, chknomonsters_Click},
-    {&GameFrameView::chkrespawn, chkrespawn_Click},
-    {&GameFrameView::chksound, chksound_Click},
-    {&GameFrameView::chkusecon, chkusecon_Click},
-    {&GameFrameView::chkusegrp, chkusegrp_Click},
-    {&GameFrameView::chkextraparm, chkextraparm_Click},
-    {&GameFrameView::chkload, chkload_Click},
-    {&GameFrameView::chkpdemo, chkpdemo_Click},
-    {&GameFrameView::chkrdemo, chkrdemo_Click},
+    {&GameFrameView::chkfast, [](frmd2fe& f) { chkfast_Click(f.gameFrame, f.state); }},
+    {&GameFrameView::chknomonsters, [](frmd2fe& f) { chknomonsters_Click(f.gameFrame, f.state); }},
+    {&GameFrameView::chkrespawn, [](frmd2fe& f) { chkrespawn_Click(f.gameFrame, f.state); }},
+    {&GameFrameView::chksound, [](frmd2fe& f) { chksound_Click(f.gameFrame, f.state); }},
+    {&GameFrameView::chkusecon,
+     [](frmd2fe& f) { chkusecon_Click(f.gameFrame, f.state, f.Common); }},
+    {&GameFrameView::chkusegrp,
+     [](frmd2fe& f) { chkusegrp_Click(f.gameFrame, f.state, f.Common); }},
+    {&GameFrameView::chkextraparm,
+     [](frmd2fe& f) { chkextraparm_Click(f.gameFrame, f.state, f.host); }},
+    {&GameFrameView::chkload, [](frmd2fe& f) { chkload_Click(f.gameFrame, f.state, f.host); }},
+    {&GameFrameView::chkpdemo, [](frmd2fe& f) { chkpdemo_Click(f.gameFrame, f.state, f.Common); }},
+    {&GameFrameView::chkrdemo, [](frmd2fe& f) { chkrdemo_Click(f.gameFrame, f.state, f.Common); }},
 }};
 }  // namespace
 
