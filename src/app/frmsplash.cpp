@@ -142,14 +142,14 @@ void drawLoadingStates(const QLabel& label, QImage& into) {
     QPainter painter(&into);
     painter.setFont(label.font());
     const QPalette& palette = label.palette();
-    const int flags = int(QStyle::visualAlignment(Qt::LeftToRight, label.alignment())) |
-                      Qt::TextForceLeftToRight;
+    const int flags =
+        int(QStyle::visualAlignment(Qt::LeftToRight, label.alignment())) | Qt::TextForceLeftToRight;
     for (int i = 0; i < kLoadingStates; ++i) {
         const QRect place = label.rect().translated(0, i * label.height());
         painter.fillRect(place, palette.brush(label.backgroundRole()));
         label.style()->drawItemText(&painter, label.contentsRect().translated(place.topLeft()),
-                                    flags, palette, label.isEnabled(),
-                                    kLoading + QString(i, '.'), label.foregroundRole());
+                                    flags, palette, label.isEnabled(), kLoading + QString(i, '.'),
+                                    label.foregroundRole());
     }
 }
 }  // namespace
