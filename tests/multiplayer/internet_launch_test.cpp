@@ -79,6 +79,17 @@ TEST_F(InternetLaunchTest, TheZdoomFamilyAndALinkToAKnownEngine) {
     EXPECT_TRUE(started().contains(" -host 2 -port 2342 -deathmatch"));
 }
 
+// UZDoom, GZDoom's successor, hosts and joins as the ZDoom family does.
+TEST_F(InternetLaunchTest, UzdoomHostsAndJoinsAsGzdoom) {
+    setUpDoom2("uzdoom");
+    internet("", "2342", "3", "Deathmatch");
+    EXPECT_EQ(started(),
+              bin + "/uzdoom -iwad /data/freedoom2.wad  -host 3 -port 2342 -deathmatch" + kOptions);
+    internet("192.168.1.20");
+    EXPECT_EQ(started(),
+              bin + "/uzdoom -iwad /data/freedoom2.wad  -join 192.168.1.20:2342" + kOptions);
+}
+
 TEST_F(InternetLaunchTest, RefusedWithAMessageThatSaysWhatWorks) {
     struct Case {
         const char* program;
