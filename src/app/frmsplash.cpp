@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -133,6 +134,24 @@ QString pictureTexts(const frmSplash& s) {
 }
 
 QSize pixels(QSize size, qreal scale) { return (QSizeF(size) * scale).toSize(); }
+
+// Each state of the "LOADING" line in its place, one below the other, drawn as the label draws
+// its plain text (its background, then its text by the style, centred in it), without a pass
+// of the label's own painting for each.
+void drawLoadingStates(const QLabel& label, QImage& into) {
+    QPainter painter(&into);
+    painter.setFont(label.font());
+    const QPalette& palette = label.palette();
+    const int flags =
+        int(QStyle::visualAlignment(Qt::LeftToRight, label.alignment())) | Qt::TextForceLeftToRight;
+    for (int i = 0; i < kLoadingStates; ++i) {
+        const QRect place = label.rect().translated(0, i * label.height());
+        painter.fillRect(place, palette.brush(label.backgroundRole()));
+        label.style()->drawItemText(&painter, label.contentsRect().translated(place.topLeft()),
+                                    flags, palette, label.isEnabled(), kLoading + QString(i, '.'),
+                                    label.foregroundRole());
+    }
+}
 }  // namespace
 
 frmSplash::frmSplash(Host& host, std::function<void()> openMain, QWidget* parent,
@@ -305,16 +324,8 @@ SplashPicture frmSplash::keepPicture() {
     p.loading = QImage(state.width(), state.height() * kLoadingStates, p.panel.format());
     p.loading.setDevicePixelRatio(scale);
     p.loading.fill(Qt::transparent);
-    const QString shown = Label2->text();
-    {
-        QPainter painter(&p.loading);
-        for (int i = 0; i < kLoadingStates; ++i) {
-            Label2->setText(kLoading + QString(i, '.'));
-            Label2->render(&painter, QPoint(0, i * Label2->height()));
-        }
-    }
+    drawLoadingStates(*Label2, p.loading);
     p.loading.setDevicePixelRatio(1);
-    Label2->setText(shown);
     p.versionSize = lblVersion->size();
     p.creditPoints = Label3->font().pointSizeF();
     writeSplashPicture(picturePath_, p);

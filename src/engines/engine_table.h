@@ -64,6 +64,27 @@ struct BuildPort {
     const char* valueStops = nullptr;
 };
 
+// How an engine takes a compatibility level after its switch: a number (-complevel 9) or a name
+// (-complevel boom).
+enum class LevelValue : unsigned char { None, Number, Name };
+
+// The switches of an engine for what a run may add to the classic line, from the engine's own
+// documentation and sources; null where the engine has no such switch. Each takes its value as
+// the next argument.
+struct EngineSwitches {
+    const char* saveFolder = nullptr;  // where it reads and writes its saves
+    const char* config = nullptr;      // the configuration file it reads instead of its own
+    const char* complevel = nullptr;   // the compatibility level
+    LevelValue complevelValue = LevelValue::None;
+    const char* recordDemo = nullptr;
+    const char* playDemo = nullptr;
+    const char* host = nullptr;  // hosts a network game
+    const char* join = nullptr;  // joins one at an address
+    bool networkPlay = true;     // false: the engine plays alone and has no network game at all
+    bool loadsSlot = false;      // -loadgame takes a slot number (not a file name)
+    bool warpsNames = false;     // -warp takes a map's name (E1M1, MAP10) as well as numbers
+};
+
 // A native engine the search knows by its program name. The table's order is the found list's
 // order among lines of equally good data.
 struct EngineKind {
@@ -75,6 +96,7 @@ struct EngineKind {
     unsigned loads = 0;
     unsigned archives = 0;             // ArchiveBits
     const BuildPort* build = nullptr;  // a Build-engine port's own switches
+    EngineSwitches switches = {};
 };
 
 // A DOS game's own program, found in its game folder.
@@ -83,7 +105,7 @@ struct DosGame {
     const char* section;
 };
 
-extern const std::array<EngineKind, 21> kEngines;
+extern const std::array<EngineKind, 27> kEngines;
 extern const std::array<DosGame, 7> kDosGames;
 
 // The game's bit, or 0 for a section that is no game.
@@ -109,6 +131,9 @@ const BuildPort* buildPortOf(const EngineKind* engine);
 
 // Whether the engine starts any map by its name ("+map SLIME01"), beyond the numbers -warp takes.
 bool warpsByName(const EngineKind* engine);
+
+// The engine's switches; no switches at all for null.
+const EngineSwitches& switchesOf(const EngineKind* engine);
 
 // What the user is told when an engine's family has no internet play here.
 QString internetFamiliesText();

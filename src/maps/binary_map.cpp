@@ -18,6 +18,9 @@ constexpr int kPlayerOneStart = 1;
 constexpr int kLastVanillaLineType = 141;
 constexpr int kFirstMbf21Type = 1024;
 constexpr int kLastMbf21Type = 1026;
+// MBF's sky transfers.
+constexpr int kMbfSkyTransfer = 271;
+constexpr int kMbfFlippedSkyTransfer = 272;
 
 // Line flags: Boom's pass-use, MBF21's two blocking flags. An old editor's junk in the upper
 // bits is ignored by the ports when the reserved bit 0x0800 is set, and so here.
@@ -26,6 +29,9 @@ constexpr unsigned kLineReserved = 0x0800;
 constexpr unsigned kLineMbf21 = 0x1000 | 0x2000;
 // Thing flags: Boom's not-in-deathmatch and not-in-coop, MBF's friendly; 0x0100 marks junk.
 constexpr unsigned kThingBoom = 0x0020 | 0x0040 | 0x0080;
+constexpr unsigned kThingMbfFriendly = 0x0080;
+// MBF's helper dog.
+constexpr int kMbfDog = 888;
 constexpr unsigned kThingReserved = 0x0100;
 // Sector types: bits 5 to 11 are Boom's generalized damage, secret, friction and wind; bits 12
 // and 13 MBF21's.
@@ -38,6 +44,7 @@ constexpr qsizetype kVanillaIndexLimit = 32768;
 unsigned lineTypeNeeds(int type) {
     if (type <= kLastVanillaLineType) return 0;
     if (type >= kFirstMbf21Type && type <= kLastMbf21Type) return kNeedsMbf21;
+    if (type == kMbfSkyTransfer || type == kMbfFlippedSkyTransfer) return kNeedsBoom | kNeedsMbf;
     return kNeedsBoom;
 }
 
@@ -113,6 +120,8 @@ bool readThings(ByteView t, bool hexen, MapRead& out) {
         if (!hexen) {
             const unsigned flags = t.u16(at + 8);
             if (!(flags & kThingReserved) && (flags & kThingBoom)) out.needs |= kNeedsBoom;
+            if (!(flags & kThingReserved) && (flags & kThingMbfFriendly)) out.needs |= kNeedsMbf;
+            if (type == kMbfDog) out.needs |= kNeedsBoom | kNeedsMbf;
         }
         if (type == kPlayerOneStart && !g.hasStart) {
             g.hasStart = true;

@@ -15,6 +15,9 @@ enum MapNeed : unsigned {
     kNeedsUdmf = 16,          // a map in UDMF text
     kNeedsZDoom = 32,         // a ZDoom-family namespace or lumps (DECORATE, ZSCRIPT, ...)
     kNeedsBuildV8 = 64,       // a Build map of version 8 or later
+    // MBF's own things and specials (friendly monsters, the helper dog, sky transfers), always
+    // with kNeedsBoom: named with it, and loaded by every engine that loads Boom's.
+    kNeedsMbf = 128,
 };
 
 // What level files were found to hold that their UDMF and ZDoom needs come from: the

@@ -35,6 +35,11 @@ std::optional<NetFamily> internetFamily(const QString& exe, const QString& gamed
         return std::nullopt;
     }
     const EngineKind* engine = engineOfProgram(program);
+    if (engine && !switchesOf(engine).networkPlay) {
+        *problem = QStringLiteral("%1 has no network play: it plays alone. %2")
+                       .arg(shown, internetFamiliesText());
+        return std::nullopt;
+    }
     if (!engine || engine->family == NetFamily::None) {
         *problem = QStringLiteral(
                        "%1 is not an engine the launcher can start internet games "

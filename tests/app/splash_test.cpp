@@ -129,6 +129,30 @@ TEST(SplashPictureTest, ShownFromItsPictureItLooksAsDrawn) {
     }
 }
 
+// The kept picture holds every state of the "LOADING" line: shown from it, the line looks as
+// the label draws that text itself, whatever the number of dots; keeping the picture leaves
+// the line's own text as it was.
+TEST(SplashPictureTest, EveryLoadingStateLooksAsDrawn) {
+    QTemporaryDir cache;
+    FakeHost host;
+    frmSplash drawn(host, {}, nullptr, cache.path());
+    drawn.Form_Load();
+    drawn.Timer1_Timer();
+    drawn.Timer1_Timer();
+    EXPECT_EQ(drawn.Label2->text(), "LOADING..");
+    for (int i = 2; i < 30; ++i) drawn.Timer1_Timer();
+
+    frmSplash shown(host, {}, nullptr, cache.path());
+    shown.Form_Load();
+    ASSERT_TRUE(shown.shownFromPicture());
+    for (int dots = 0; dots <= 30; ++dots) {
+        const QString text = "LOADING" + QString(dots, '.');
+        drawn.Label2->setText(text);
+        shown.Label2->setText(text);
+        EXPECT_EQ(drawn.grab().toImage(), shown.grab().toImage()) << dots;
+    }
+}
+
 // A damaged picture is not shown; the splash is drawn and kept afresh.
 TEST(SplashPictureTest, DamagedPictureIsDrawnAgain) {
     QTemporaryDir cache;

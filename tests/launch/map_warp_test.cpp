@@ -27,6 +27,11 @@ TEST(MapWarpTest, FillsTheBoxesAsTheGameWarps) {
         {"doom2", "MAP33", "chocolate-doom", false, "", ""},
         {"doom", "MAP01", "crispy-doom", false, "", ""},
         {"doom2", "SLIME01", "DOOM2.EXE", false, "", ""},
+        // Today's engines: UZDoom as GZDoom; Nugget Doom, Eternity and Helion by the numbers.
+        {"doom2", "MAP33", "uzdoom", true, "1", "+map MAP33"},
+        {"doom2", "MAP07", "nugget-doom", true, "7", ""},
+        {"doom", "E4M2", "eternity", true, "4", "2"},
+        {"doom2", "MAP33", "helion", false, "", ""},
     };
     for (const auto& c : cases) {
         const WarpChoice w =

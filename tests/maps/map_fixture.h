@@ -92,3 +92,41 @@ inline void put32(QByteArray& out, qint32 v) {
     qToLittleEndian<qint32>(v, b);
     out.append(b, 4);
 }
+
+// A square room of four lines, one of them two-sided, and a thing (the first player's start
+// unless told) in it: its lumps without a marker.
+inline std::vector<NamedLump> squareRoom(bool hexen, int lineType = 0, int lineFlags = 0,
+                                         int thingFlags = 7, int sectorType = 0,
+                                         int thingType = 1) {
+    QByteArray v, l, t, s;
+    for (auto [x, y] : {std::pair{0, 0}, {128, 0}, {128, 128}, {0, 128}}) {
+        put16(v, x);
+        put16(v, y);
+    }
+    for (int i = 0; i < 4; ++i) {
+        put16(l, i);
+        put16(l, (i + 1) % 4);
+        put16(l, lineFlags);
+        if (hexen) {
+            l.append(char(lineType));
+            l.append(QByteArray(5, '\0'));
+        } else {
+            put16(l, lineType);
+            put16(l, 0);
+        }
+        put16(l, 0);
+        put16(l, i == 0 ? 0 : 0xFFFF);
+    }
+    if (hexen) put16(t, 0);  // thing id
+    put16(t, 64);
+    put16(t, 32);
+    if (hexen) put16(t, 0);  // height
+    put16(t, 90);
+    put16(t, thingType);
+    put16(t, thingFlags);
+    if (hexen) t.append(QByteArray(6, '\0'));
+    s.append(QByteArray(22, '\0'));
+    put16(s, sectorType);
+    put16(s, 0);
+    return {{"VERTEXES", v}, {"LINEDEFS", l}, {"THINGS", t}, {"SECTORS", s}};
+}

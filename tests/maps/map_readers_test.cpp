@@ -33,41 +33,6 @@ TEST(BinaryMapTest, ReadsFreedoomsMaps) {
 }
 
 // A square room of four lines, one of them two-sided, and the first player's start in it.
-std::vector<NamedLump> squareRoom(bool hexen, int lineType = 0, int lineFlags = 0,
-                                  int thingFlags = 7, int sectorType = 0) {
-    QByteArray v, l, t, s;
-    for (auto [x, y] : {std::pair{0, 0}, {128, 0}, {128, 128}, {0, 128}}) {
-        put16(v, x);
-        put16(v, y);
-    }
-    for (int i = 0; i < 4; ++i) {
-        put16(l, i);
-        put16(l, (i + 1) % 4);
-        put16(l, lineFlags);
-        if (hexen) {
-            l.append(char(lineType));
-            l.append(QByteArray(5, '\0'));
-        } else {
-            put16(l, lineType);
-            put16(l, 0);
-        }
-        put16(l, 0);
-        put16(l, i == 0 ? 0 : 0xFFFF);
-    }
-    if (hexen) put16(t, 0);  // thing id
-    put16(t, 64);
-    put16(t, 32);
-    if (hexen) put16(t, 0);  // height
-    put16(t, 90);
-    put16(t, 1);
-    put16(t, thingFlags);
-    if (hexen) t.append(QByteArray(6, '\0'));
-    s.append(QByteArray(22, '\0'));
-    put16(s, sectorType);
-    put16(s, 0);
-    return {{"VERTEXES", v}, {"LINEDEFS", l}, {"THINGS", t}, {"SECTORS", s}};
-}
-
 TEST(BinaryMapTest, ReadsAHexenFormatMap) {
     const MapRead r = readBinaryMap(binaryLumps(squareRoom(true)), true);
     ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
@@ -94,7 +59,11 @@ TEST(BinaryMapTest, TellsWhatTheLinesThingsAndSectorsNeed) {
         {"MBF21's block-players flag", squareRoom(false, 0, 0x2000), kNeedsMbf21},
         {"junk flags with the reserved bit", squareRoom(false, 0, 0x2800), 0},
         {"Boom's pass-use flag", squareRoom(false, 0, 0x0200), kNeedsBoom},
-        {"an MBF friendly thing", squareRoom(false, 0, 0, 0x0087), kNeedsBoom},
+        {"an MBF friendly thing", squareRoom(false, 0, 0, 0x0087), kNeedsBoom | kNeedsMbf},
+        {"Boom's not-in-coop thing", squareRoom(false, 0, 0, 0x0047), kNeedsBoom},
+        {"an MBF sky transfer", squareRoom(false, 271), kNeedsBoom | kNeedsMbf},
+        {"an MBF flipped sky transfer", squareRoom(false, 272), kNeedsBoom | kNeedsMbf},
+        {"the Boom type after them", squareRoom(false, 273), kNeedsBoom},
         {"junk thing flags", squareRoom(false, 0, 0, 0x01E7), 0},
         {"a Boom secret sector", squareRoom(false, 0, 0, 7, 128), kNeedsBoom},
         {"an MBF21 sector", squareRoom(false, 0, 0, 7, 0x1000), kNeedsMbf21},

@@ -12,7 +12,7 @@ namespace {
 const QString kOptions = " -skill 1 -warp 1  -turbo 100";
 const QString kFamilies =
     "Internet play works with chocolate-doom, crispy-doom and their Heretic and Hexen "
-    "versions, and with gzdoom, lzdoom and zdoom.";
+    "versions, and with uzdoom, gzdoom, lzdoom and zdoom.";
 
 class InternetLaunchTest : public FormTest {
   protected:
@@ -79,6 +79,17 @@ TEST_F(InternetLaunchTest, TheZdoomFamilyAndALinkToAKnownEngine) {
     EXPECT_TRUE(started().contains(" -host 2 -port 2342 -deathmatch"));
 }
 
+// UZDoom, GZDoom's successor, hosts and joins as the ZDoom family does.
+TEST_F(InternetLaunchTest, UzdoomHostsAndJoinsAsGzdoom) {
+    setUpDoom2("uzdoom");
+    internet("", "2342", "3", "Deathmatch");
+    EXPECT_EQ(started(),
+              bin + "/uzdoom -iwad /data/freedoom2.wad  -host 3 -port 2342 -deathmatch" + kOptions);
+    internet("192.168.1.20");
+    EXPECT_EQ(started(),
+              bin + "/uzdoom -iwad /data/freedoom2.wad  -join 192.168.1.20:2342" + kOptions);
+}
+
 TEST_F(InternetLaunchTest, RefusedWithAMessageThatSaysWhatWorks) {
     struct Case {
         const char* program;
@@ -91,6 +102,11 @@ TEST_F(InternetLaunchTest, RefusedWithAMessageThatSaysWhatWorks) {
          "%1 is not an engine the launcher can start "
          "internet games with. " +
              kFamilies},
+        // dsda-doom has no network game at all: said so, not started with a line it can't use.
+        {"dsda-doom", "#!/bin/sh\n", "", "2342", "2",
+         "%1 has no network play: it plays alone. " + kFamilies},
+        {"dsda-doom", "#!/bin/sh\n", "127.0.0.1", "2342", "2",
+         "%1 has no network play: it plays alone. " + kFamilies},
         {"mydoom", "#!/bin/sh\n", "", "2342", "2",
          "%1 is not an engine the launcher can start "
          "internet games with. " +
