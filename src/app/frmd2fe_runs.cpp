@@ -26,7 +26,7 @@ void frmd2fe::untick(OneShotBox box) {
     (gameFrame.*boxes[static_cast<int>(box)])->setChecked(false);
 }
 
-void frmd2fe::refreshLevelList() { mnurefresh_Click(*this); }
+void frmd2fe::refreshLevelList() { mnurefresh_Click(levelView, host); }
 
 void frmd2fe::recentFoldersChanged() { refreshRecentMenu(*this); }
 

@@ -26,8 +26,9 @@ void fillRecentMenu(frmd2fe& form, QMenu* menu) {
                 .arg(QDir::toNativeSeparators(folders[i]).replace(u'&', QStringLiteral("&&")));
         QAction* a = menu->addAction(caption);
         a->setData(folders[i]);
-        QObject::connect(a, &QAction::triggered, menu,
-                         [&form, folder = folders[i]] { goToLevelFolder(form, folder); });
+        QObject::connect(a, &QAction::triggered, menu, [&form, folder = folders[i]] {
+            goToLevelFolder(form.levelView, form.host, folder);
+        });
     }
     menu->setEnabled(!folders.isEmpty());
 }

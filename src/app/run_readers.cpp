@@ -8,7 +8,7 @@
 #include "platform/file_list.h"
 
 RunSelection selection(const frmd2fe& form) {
-    return {.levels = levelChoice(form),
+    return {.levels = levelChoice(form.levelView),
             .listed = form.File1->count(),
             .extraWads = form.txtextrawads->text(),
             .boxes = {.exe = form.txtexe->text(),

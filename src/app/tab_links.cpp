@@ -7,7 +7,9 @@ void frmd2fe::chooseGame(const GameProfile& game) { SelectGame(*this, game); }
 
 void frmd2fe::offerFoundPrograms() { ::offerFoundPrograms(*this); }
 
-bool frmd2fe::showLevelFolder(const QString& folder) { return ::showLevelFolder(*this, folder); }
+bool frmd2fe::showLevelFolder(const QString& folder) {
+    return ::showLevelFolder(levelView, host, folder);
+}
 
 // Building a tab changes nothing a reader of the window sees, so a const window builds it too,
 // as its controls' names (OnTab) do.

@@ -33,7 +33,7 @@ void showTextFile(frmd2fe& form, const QString& folder, const QString& fileName)
 }
 
 QList<PackText> chosenPackTexts(const frmd2fe& form) {
-    const LevelSelection levels = levelChoice(form);
+    const LevelSelection levels = levelChoice(form.levelView);
     if (!choosesPacks(levels)) return {};
     return packTexts(levels.folder, levels.names);
 }

@@ -219,7 +219,8 @@ TEST_F(NetworkLaunchDosboxTest, ABadBoxStartsNothingAndKeepsTheOptions) {
     EXPECT_TRUE(one.host.watchedPids.empty());
     EXPECT_EQ(one.form->state.fast, " -fast");
     EXPECT_EQ(one.form->state.wad, "") << "the level list is built afresh next time";
-    EXPECT_EQ(selectedLevels(*one.form).names, QStringList({"LEVEL.WAD"}));
+    EXPECT_EQ(selectedLevels(one.form->levelView, one.form->state).names,
+              QStringList({"LEVEL.WAD"}));
 }
 
 TEST_F(NetworkLaunchDosboxTest, ANativeToolGetsTheClassicLineWhateverTheBoxesHold) {

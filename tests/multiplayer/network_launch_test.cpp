@@ -106,7 +106,7 @@ class NetworkLaunchTest : public FormTest {
             EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
         EXPECT_EQ(s.sound, " -opl3 -phase");
         EXPECT_TRUE(form->chksound->isChecked());
-        EXPECT_TRUE(selectedLevels(*form).names.isEmpty());
+        EXPECT_TRUE(selectedLevels(form->levelView, form->state).names.isEmpty());
     }
 
     // Nothing ran: no folder change, no start, every option as it was.
@@ -251,7 +251,7 @@ TEST_F(NetworkLaunchTest, DoomNetworkRefusesOtherGamesAndUnknownConnections) {
         EXPECT_EQ(host.messages[0].text, c.message);
         EXPECT_EQ(host.messages[0].title, "Tarvolin");
         expectNothingChanged(profile);
-        EXPECT_EQ(selectedLevels(*form).names.size(), 1);
+        EXPECT_EQ(selectedLevels(form->levelView, form->state).names.size(), 1);
     }
 }
 

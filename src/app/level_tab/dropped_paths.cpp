@@ -32,7 +32,8 @@ QString refusedText(const QStringList& refused) {
 void openDroppedPaths(frmd2fe& form, const QStringList& paths) {
     const DropPlan plan =
         planDrop(paths, levelSuffixes(form.state.nameofgame, form.state.gametype));
-    if (!plan.folder.isEmpty() && goToLevelFolder(form, plan.folder) && !plan.select.isEmpty())
+    if (!plan.folder.isEmpty() && goToLevelFolder(form.levelView, form.host, plan.folder) &&
+        !plan.select.isEmpty())
         selectDropped(form, plan.select);
     if (!plan.textFile.isEmpty()) {
         const QFileInfo text(plan.textFile);

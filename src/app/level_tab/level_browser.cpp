@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/frmd2fe.h"
+#include "app/level_tab/level_view.h"
 #include "app/window_runs.h"
 #include "packs/pack_cache.h"
 #include "platform/dir_list.h"
@@ -13,44 +14,43 @@
 #include "platform/host.h"
 #include "platform/path_text.h"
 
-bool showLevelFolder(frmd2fe& form, const QString& folder) {
+bool showLevelFolder(LevelView& view, Host& host, const QString& folder) {
     if (folder.isEmpty()) return false;
     QString reason;
-    if (form.Dir1->setPath(folder, &reason)) return true;
-    form.host.MessageBox(
-        QStringLiteral("The level folder %1 can not be shown: %2").arg(folder, reason), Buttons::Ok,
-        "Tarvolin");
+    if (view.Dir1->setPath(folder, &reason)) return true;
+    host.MessageBox(QStringLiteral("The level folder %1 can not be shown: %2").arg(folder, reason),
+                    Buttons::Ok, "Tarvolin");
     return false;
 }
 
-bool goToLevelFolder(frmd2fe& form, const QString& folder) {
-    if (!showLevelFolder(form, folder)) return false;
+bool goToLevelFolder(LevelView& view, Host& host, const QString& folder) {
+    if (!showLevelFolder(view, host, folder)) return false;
     // Quietly: the drive's change would move the folder list to the drive's last folder.
-    const bool blocked = form.Drive1->blockSignals(true);
-    form.Drive1->setDrive(form.Dir1->path());
-    form.Drive1->blockSignals(blocked);
+    const bool blocked = view.Drive1->blockSignals(true);
+    view.Drive1->setDrive(view.Dir1->path());
+    view.Drive1->blockSignals(blocked);
     return true;
 }
 
-LevelSelection levelChoice(const frmd2fe& form) {
+LevelSelection levelChoice(const LevelView& view) {
     // The command-line view asks at every change: the selected rows alone, in list order,
     // rather than a pass over a folder of many thousand files.
     QList<int> rows;
-    for (const QModelIndex& i : form.File1->selectionModel()->selectedIndexes()) rows << i.row();
+    for (const QModelIndex& i : view.File1->selectionModel()->selectedIndexes()) rows << i.row();
     std::sort(rows.begin(), rows.end());
-    LevelSelection levels{form.Dir1->path(), {}};
-    for (int row : rows) levels.names << form.File1->text(row);
+    LevelSelection levels{view.Dir1->path(), {}};
+    for (int row : rows) levels.names << view.File1->text(row);
     return levels;
 }
 
-LevelSelection selectedLevels(frmd2fe& form) {
-    form.state.counter = form.File1->count();
-    return levelChoice(form);
+LevelSelection selectedLevels(const LevelView& view, LauncherState& state) {
+    state.counter = view.File1->count();
+    return levelChoice(view);
 }
 
 void File1_DblClick(frmd2fe& form) {
     // Any selected item counts, not just the one under the pointer: the run takes them all.
-    const bool highlighted = !selectedLevels(form).names.isEmpty();
+    const bool highlighted = !selectedLevels(form.levelView, form.state).names.isEmpty();
     if (!highlighted || form.state.gameexe == "nogame") {
         form.host.MessageBox(
             "You have not chosen a game, or you have not highlighted a level to play.", Buttons::Ok,
@@ -63,7 +63,7 @@ void File1_DblClick(frmd2fe& form) {
         RunBuildEngine(form);
 }
 
-void mnuemptypacks_Click(frmd2fe& form) {
+void mnuemptypacks_Click(Host& host) {
     const QString root = packCacheRoot();
     const EmptiedCache emptied = emptyPackCache(root);
     QString text = QStringLiteral("The level pack cache (%1) is empty: %2 unpacked packs removed.")
@@ -76,7 +76,7 @@ void mnuemptypacks_Click(frmd2fe& form) {
                    .arg(emptied.removed)
                    .arg(shownPath(root))
                    .arg(emptied.kept);
-    form.host.MessageBox(text, Buttons::Ok, "Tarvolin");
+    host.MessageBox(text, Buttons::Ok, "Tarvolin");
 }
 
 void rereadShownFolders(frmd2fe& form) {
@@ -90,9 +90,8 @@ void rereadShownFolders(frmd2fe& form) {
     }
 }
 
-void mnurefresh_Click(frmd2fe& form) {
+void mnurefresh_Click(LevelView& view, Host& host) {
     QString reason;
-    if (!form.File1->path().isEmpty() && !form.File1->Refresh(&reason))
-        form.host.MessageBox(unreadableFolderText(form.File1->path(), reason), Buttons::Ok,
-                             "Tarvolin");
+    if (!view.File1->path().isEmpty() && !view.File1->Refresh(&reason))
+        host.MessageBox(unreadableFolderText(view.File1->path(), reason), Buttons::Ok, "Tarvolin");
 }

@@ -4,22 +4,25 @@
 
 #include "launch/launch_lines.h"
 
+class Host;
 class frmd2fe;
+struct LauncherState;
+struct LevelView;
 
 // Moves the level browser to the folder (its file lists follow). An empty text leaves it
 // where it is; a folder that can not be read leaves it there too, and the user is told.
 // Returns whether the folder was read and is shown now.
-bool showLevelFolder(frmd2fe& form, const QString& folder);
+bool showLevelFolder(LevelView& view, Host& host, const QString& folder);
 
 // The same for a folder the user named (dropped, typed or picked from the recent ones): the
 // drive list also shows the folder's drive.
-bool goToLevelFolder(frmd2fe& form, const QString& folder);
+bool goToLevelFolder(LevelView& view, Host& host, const QString& folder);
 
 // The files selected in the level list, in list order, with the folder list's folder: what
 // every level list of a launch is built from.
-LevelSelection levelChoice(const frmd2fe& form);
+LevelSelection levelChoice(const LevelView& view);
 // The same, running the shared counter over the items as the classic loops do.
-LevelSelection selectedLevels(frmd2fe& form);
+LevelSelection selectedLevels(const LevelView& view, LauncherState& state);
 
 // A double click in the level list: with a game and at least one level chosen, the run of the
 // chosen game's engine starts, as a press of its run button would.
@@ -30,7 +33,7 @@ void File1_DblClick(frmd2fe& form);
 void rereadShownFolders(frmd2fe& form);
 
 // "Refresh Wad List": the level list reads its folder again.
-void mnurefresh_Click(frmd2fe& form);
+void mnurefresh_Click(LevelView& view, Host& host);
 
 // "Empty Level Pack Cache": removes the unpacked packs no running game uses, and says so.
-void mnuemptypacks_Click(frmd2fe& form);
+void mnuemptypacks_Click(Host& host);

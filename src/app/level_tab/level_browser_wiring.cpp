@@ -39,9 +39,9 @@ void wireLevelBrowser(frmd2fe& form) {
     QObject::connect(form.File1, &FileList::rightButtonPressed, &form,
                      [&form](const QPoint& at) { form.mnuoptions->popup(at); });
     QObject::connect(form.mnurefresh, &QAction::triggered, &form,
-                     [&form] { mnurefresh_Click(form); });
+                     [&form] { mnurefresh_Click(form.levelView, form.host); });
     QObject::connect(form.mnuemptypacks, &QAction::triggered, &form,
-                     [&form] { mnuemptypacks_Click(form); });
+                     [&form] { mnuemptypacks_Click(form.host); });
     // The level list shown anew after its folder changed is followed once its choice is back.
     const auto packTexts = [&form] {
         if (!form.File1->reshowing()) showChosenPackTexts(form);

@@ -80,7 +80,7 @@ QPoint popupPlace(const QRect& choice, QSize popup, const QRect& window, const Q
 }
 
 MapChoiceInput readMapChoiceInput(frmd2fe& form) {
-    const LevelSelection levels = selectedLevels(form);
+    const LevelSelection levels = selectedLevels(form.levelView, form.state);
     return mapChoiceInput({.section = form.state.nameofgame,
                            .programText = form.txtexe->text(),
                            .gameData = form.state.iwad,
