@@ -170,3 +170,37 @@ TEST_F(SaveMoveTest, AFailedMoveInPutsBackWhatItMoved) {
 }
 
 }  // namespace
+
+namespace {
+
+// A journal that is no whole journal (a disk that lost its end) is reported by its name and
+// moves nothing, at a start and at a run for its place.
+TEST_F(SaveMoveTest, ADamagedJournalIsNamedAndNothingMoves) {
+    makePlayerFiles();
+    auto moved = in("Set");
+    ASSERT_TRUE(moved);
+    const QStringList journals = QDir(moves).entryList({"*.journal"}, QDir::Files);
+    ASSERT_EQ(journals.size(), 1);
+    const QString journal = moves + "/" + journals[0];
+    QByteArray bytes = readBytes(journal);
+    moved.reset();  // the launcher gone with the game
+    writeBytes(journal, bytes.left(bytes.size() - 4));
+    writeBytes(place + "/DOOMSAV4.DSG", "saved by the set's run");
+    const auto during = folderState(place);
+    const QStringList messages = finishInterruptedSaveMoves(moves);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(journal)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("not a whole save move journal")) << messages[0].toStdString();
+    QString reason;
+    EXPECT_FALSE(moveSavesIn(swapFor("Other"), {}, &reason));
+    EXPECT_TRUE(reason.contains(journal)) << reason.toStdString();
+    EXPECT_EQ(folderState(place), during);
+    // Mended, the next start finishes the move.
+    writeBytes(journal, bytes);
+    EXPECT_EQ(finishInterruptedSaveMoves(moves), QStringList());
+    EXPECT_EQ(readBytes(place + "/DOOMSAV0.DSG"), "the player's slot 0");
+    EXPECT_EQ(readBytes(sets + "/Set/DOOMSAV4.DSG"), "saved by the set's run");
+    expectNothingLeft();
+}
+
+}  // namespace
