@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include "saves/save_fixture.h"
 #include "saves/save_journal.h"
@@ -200,6 +202,41 @@ TEST_F(SaveMoveTest, ADamagedJournalIsNamedAndNothingMoves) {
     EXPECT_EQ(finishInterruptedSaveMoves(moves), QStringList());
     EXPECT_EQ(readBytes(place + "/DOOMSAV0.DSG"), "the player's slot 0");
     EXPECT_EQ(readBytes(sets + "/Set/DOOMSAV4.DSG"), "saved by the set's run");
+    expectNothingLeft();
+}
+
+}  // namespace
+
+namespace {
+
+// The game holds the place for as long as it runs, also when the launcher that moved the
+// saves in is gone: a next start moves them back only once the game has ended.
+TEST_F(SaveMoveTest, TheGameHoldsThePlaceAfterTheLauncherIsGone) {
+    const QString sleep = QStandardPaths::findExecutable("sleep");
+    if (sleep.isEmpty()) GTEST_SKIP() << "no sleep program";
+    makePlayerFiles();
+    const auto player = folderState(place);
+    make(sets + "/Set/DOOMSAV1.DSG", "the set's slot 1");
+    auto moved = in("Set");
+    ASSERT_TRUE(moved);
+    QProcess game;
+    {
+        const InheritedHandles shared({moved->lockHandle()});
+        game.start(sleep, {"60"});
+        ASSERT_TRUE(game.waitForStarted());
+    }
+    moved.reset();
+    const auto during = folderState(place);
+    EXPECT_EQ(finishInterruptedSaveMoves(moves), QStringList());
+    EXPECT_EQ(folderState(place), during);
+    QString reason;
+    EXPECT_FALSE(moveSavesIn(swapFor("Other"), {}, &reason));
+    EXPECT_TRUE(reason.contains("in use")) << reason.toStdString();
+    game.kill();
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(finishInterruptedSaveMoves(moves), QStringList());
+    EXPECT_EQ(folderState(place), player);
+    EXPECT_EQ(readBytes(sets + "/Set/DOOMSAV1.DSG"), "the set's slot 1");
     expectNothingLeft();
 }
 
