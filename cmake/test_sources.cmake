@@ -33,6 +33,10 @@ set(TARVOLIN_POSIX_ONLY_TESTS
   platform/chosen_path_test\\.cpp
   platform/path_text_test\\.cpp
   sets/set_run_names_test\\.cpp
+  # Killing a process at each step of a save move; read-only and full disks (mount).
+  saves/save_move_kill_test\\.cpp
+  saves/save_folder_disk_test\\.cpp
+  saves/save_move_dosbox_test\\.cpp
   platform/whole_file_test\\.cpp
   # Archives made by bsdtar and 7z, links, FIFOs and resource limits.
   packs/pack_archives_test\\.cpp
