@@ -15,17 +15,17 @@ QString programFileName(const QString& exeText) {
     return QFileInfo(t).fileName();
 }
 
-// The maps of a chosen archive are those of the WADs (for a Build game the maps) it holds, read
-// straight from it whatever the engine (one that reads the zip itself too); nothing is
-// unpacked. A refused archive adds none: its run says why.
-void addPackFiles(MapChoiceInput& in, const QString& folder, const QStringList& archives) {
-    const QString cache = packCacheRoot();
-    for (const QString& name : archives) {
-        QString refused;
-        in.levelFiles << packMapFiles(folder + u'/' + name, cache, in.buildGame, &refused);
-    }
-}
 }  // namespace
+
+QStringList archiveMapFiles(const QStringList& archives, bool buildGame) {
+    const QString cache = packCacheRoot();
+    QStringList files;
+    for (const QString& archive : archives) {
+        QString refused;
+        files << packMapFiles(archive, cache, buildGame, &refused);
+    }
+    return files;
+}
 
 MapChoiceInput mapChoiceInput(const MapChoiceShown& shown) {
     MapChoiceInput in;
@@ -33,14 +33,12 @@ MapChoiceInput mapChoiceInput(const MapChoiceShown& shown) {
     in.programName = programFileName(shown.programText);
     in.gameData = shown.gameData;
     in.buildGame = isBuildEngineGame(in.section);
-    QStringList archives;
     for (const QString& name : shown.levelNames) {
         if (isLevelKind(name, in.buildGame ? QStringLiteral("MAP") : QStringLiteral("WAD")))
             in.levelFiles << shown.levelFolder + u'/' + name;
         else if (packFormatOf(name) != PackFormat::None)
-            archives << name;
+            in.archives << shown.levelFolder + u'/' + name;
     }
-    if (!archives.isEmpty()) addPackFiles(in, shown.levelFolder, archives);
     if (in.buildGame) in.gameData.clear();
     return in;
 }

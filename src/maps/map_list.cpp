@@ -349,7 +349,9 @@ MapList listMaps(const QString& gameDataPath, const QStringList& levelFiles) {
     std::vector<FileMaps> files;
     if (!gameDataPath.isEmpty()) files.push_back(readFileMaps(gameDataPath, true));
     for (const QString& path : levelFiles) files.push_back(readFileMaps(path, false));
-    return assembleMapList(files);
+    MapList list = assembleMapList(files);
+    list.levelFiles = levelFiles;
+    return list;
 }
 
 MapRead readListedMap(const QString& path, const QByteArray& marker, bool buildMap) {

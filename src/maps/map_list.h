@@ -47,7 +47,9 @@ struct MapList {
     bool numberedMaps = false;     // the level files hold MAPxx maps
     bool dataEpisodeMaps = false;  // the game's data file holds ExMy maps
     bool dataNumberedMaps = false;
-    QStringList problems;  // one line per file that could not be read
+    QStringList problems;    // one line per file that could not be read
+    QStringList levelFiles;  // the level files read, in load order (a map's file counts after
+                             // the data file, when there is one)
 };
 
 // Reads what one file holds (a WAD, a .deh/.bex patch or a Build .map).

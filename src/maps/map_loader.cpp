@@ -44,7 +44,8 @@ bool MapLoader::busy() const {
     return shared_->running > 0;
 }
 
-void MapLoader::requestList(const QString& gameData, const QStringList& levelFiles) {
+void MapLoader::requestList(const QString& gameData, const QStringList& levelFiles,
+                            std::function<QStringList()> moreFiles) {
     quint64 number;
     {
         QMutexLocker lock(&shared_->mutex);
@@ -52,8 +53,10 @@ void MapLoader::requestList(const QString& gameData, const QStringList& levelFil
         ++shared_->running;
     }
     auto shared = shared_;
-    QThreadPool::globalInstance()->start([shared, number, gameData, levelFiles] {
-        const MapList list = listMaps(gameData, levelFiles);
+    QThreadPool::globalInstance()->start([shared, number, gameData, levelFiles, moreFiles] {
+        QStringList files = levelFiles;
+        if (moreFiles) files << moreFiles();
+        const MapList list = listMaps(gameData, files);
         auto current = [shared, number] {
             QMutexLocker lock(&shared->mutex);
             return shared->newestList == number;
@@ -61,7 +64,7 @@ void MapLoader::requestList(const QString& gameData, const QStringList& levelFil
         answer(shared, [shared, current, list] {
             if (current() && shared->loader) emit shared->loader->listReady(list);
         });
-        const unsigned needs = current() ? deepNeeds(levelFiles) : 0;
+        const unsigned needs = current() ? deepNeeds(files) : 0;
         answer(shared, [shared, current, needs] {
             if (current() && shared->loader) emit shared->loader->needsReady(needs);
         });

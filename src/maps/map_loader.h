@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "maps/map_geometry.h"
@@ -21,8 +22,10 @@ class MapLoader : public QObject {
     ~MapLoader() override;
 
     // The list of the data file's and the level files' maps, then what the level files' maps
-    // need when their lines are read too.
-    void requestList(const QString& gameData, const QStringList& levelFiles);
+    // need when their lines are read too. The files moreFiles gives, worked out on the worker
+    // (they may take reading), follow the level files.
+    void requestList(const QString& gameData, const QStringList& levelFiles,
+                     std::function<QStringList()> moreFiles = {});
     // The drawing of one listed map at the size given.
     void requestPicture(const QString& path, const QByteArray& marker, bool buildMap, QSize size);
 

@@ -561,6 +561,40 @@ class HeldPool {
     bool released_ = false;
 };
 
+// The first look at an archive reads all of it: the worker does that, not the window's thread.
+TEST_F(MapChoiceTest, ChoosingAnArchiveReadsItOnTheWorker) {
+    const QString bsdtar = QStandardPaths::findExecutable("bsdtar");
+    if (bsdtar.isEmpty())
+        GTEST_SKIP() << "bsdtar is not installed (Debian package libarchive-tools)";
+    makeFile("packsrc/held.wad",
+             levelOf("MAP07", {{"UMAPINFO", "map MAP07 { levelname = \"Held\" }"}}));
+    makeDir("WADS");
+    QProcess zip;
+    zip.setWorkingDirectory(workDir.filePath("packsrc"));
+    zip.start(bsdtar, {"-a", "-cf", workDir.filePath("WADS/held.zip"), "held.wad"});
+    ASSERT_TRUE(zip.waitForFinished(30000) && zip.exitCode() == 0);
+    frmd2fe& f = chooseWith("doom2", "chocolate-doom", kFreedoom2, {});
+    const QString standIns = packCacheRoot() + "-maps";
+    auto standInFiles = [&] {
+        QDirIterator it(standIns, QDir::Files, QDirIterator::Subdirectories);
+        int n = 0;
+        for (; it.hasNext(); it.next()) ++n;
+        return n;
+    };
+    const int before = standInFiles();
+    {
+        HeldPool held;
+        selectLevels({"held.zip"});
+        EXPECT_TRUE(f.mapChoice->busy());
+        EXPECT_EQ(standInFiles(), before) << "nothing of the archive read on the window's thread";
+        EXPECT_TRUE(f.mapChoice->cbomap->isVisibleTo(&f)) << "the choice is shown at once";
+    }
+    settle(f);
+    EXPECT_GT(standInFiles(), before);
+    ASSERT_EQ(f.mapChoice->cbomap->count(), 32);
+    EXPECT_EQ(f.mapChoice->cbomap->itemText(6), "MAP07: Held");
+}
+
 TEST_F(MapChoiceTest, RunWhileTheMapsAreReadWaitsForTheWorkerWithTheWindowAnswering) {
     const QByteArray udmf = wadOf({{"MAP01", {}},
                                    {"TEXTMAP", "namespace = \"zdoom\";\nvertex { x = 0; y = 0; }"},

@@ -51,6 +51,8 @@ TEST(MapChoiceInputTest, TakesTheFilesOfTheGamesKindAndTheProgramsName) {
         QStringList expected;
         for (const QString& f : c.files) expected << dir.path() + u'/' + f;
         EXPECT_EQ(in.levelFiles, expected) << c.section;
+        EXPECT_EQ(in.archives, QStringList{dir.path() + "/missing.zip"}) << c.section;
+        EXPECT_TRUE(archiveMapFiles(in.archives, c.build).isEmpty()) << c.section;
     }
 }
 

@@ -161,34 +161,42 @@ QString MapChooser::filePath(int file) const {
     const bool data = !input_.gameData.isEmpty();
     if (data && file == 0) return input_.gameData;
     const int level = data ? file - 1 : file;
-    return level >= 0 && level < input_.levelFiles.size() ? input_.levelFiles[level] : QString();
+    return level >= 0 && level < list_.levelFiles.size() ? list_.levelFiles[level] : QString();
 }
 
 // Nothing is read before a level file is chosen.
 void MapChooser::refresh() {
     const MapChoiceInput in = readMapChoiceInput(form_);
-    if (in.levelFiles == input_.levelFiles && in.gameData == input_.gameData &&
-        in.section == input_.section && in.programName == input_.programName)
-        return;
-    const bool sameFiles = in.levelFiles == input_.levelFiles && in.gameData == input_.gameData;
+    const bool sameFiles = in.levelFiles == input_.levelFiles && in.archives == input_.archives &&
+                           in.gameData == input_.gameData;
+    if (sameFiles && in.section == input_.section && in.programName == input_.programName) return;
     input_ = in;
-    Label20->setVisible(!in.levelFiles.isEmpty());
-    cbomap->setVisible(!in.levelFiles.isEmpty());
+    Label20->setVisible(!in.noFiles());
+    cbomap->setVisible(!in.noFiles());
     if (sameFiles) {
         showTip();
         return;
     }
     deepNeeds_ = 0;
     needsKnown_ = false;
-    if (in.levelFiles.isEmpty()) {
+    if (in.noFiles()) {
         showList({});
         return;
     }
-    loader().requestList(in.gameData, in.levelFiles);
+    // The archives' maps are read on the worker: the first look at a large pack reads all of it.
+    std::function<QStringList()> packFiles;
+    if (!in.archives.isEmpty())
+        packFiles = [archives = in.archives, build = in.buildGame] {
+            return archiveMapFiles(archives, build);
+        };
+    loader().requestList(in.gameData, in.levelFiles, std::move(packFiles));
 }
 
 void MapChooser::showList(const MapList& list) {
     list_ = list;
+    // Archives holding no level file of the game's kind (or refused) leave nothing to choose.
+    Label20->setVisible(!list.levelFiles.isEmpty());
+    cbomap->setVisible(!list.levelFiles.isEmpty());
     const QSignalBlocker quiet(cbomap);
     cbomap->clear();
     for (const auto& m : list.maps) cbomap->addItem(m.line);
@@ -293,13 +301,13 @@ bool MapChooser::awaitNeeds() {
 
 QString MapChooser::runWarning() {
     refresh();
-    if (input_.levelFiles.isEmpty() || !needsKnown_) return {};
+    if (input_.noFiles() || !needsKnown_) return {};
     return mapFit(fitInput(list_, deepNeeds_), engineInstalled, list_.uses).warning;
 }
 
 bool MapChooser::confirmRun() {
     refresh();
-    if (!input_.levelFiles.isEmpty() && !awaitNeeds()) return false;  // the user gave up waiting
+    if (!input_.noFiles() && !awaitNeeds()) return false;  // the user gave up waiting
     const QString warning = runWarning();
     if (warning.isEmpty()) return true;
     // Enter answers No: the launcher expects this run to fail.
