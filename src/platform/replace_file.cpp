@@ -93,3 +93,11 @@ void removeLeftoverTemporaries(const QString& file) {
         QFile::remove(f.absoluteFilePath());
     }
 }
+
+bool isWritableFile(const QFileInfo& info) {
+    // The user bits come from the system's access check; owner, group and other are the
+    // file's own mode.
+    const auto writeBits =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return info.isWritable() && (info.permissions() & writeBits);
+}

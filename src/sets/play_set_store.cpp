@@ -86,12 +86,7 @@ Change changeFile(const QString& folder, const QString& file,
                   const std::function<Change(PlaySetsDocument&)>& change) {
     if (!QDir().mkpath(folder))
         return refused(QStringLiteral("The folder %1 can not be made").arg(shown(folder)));
-    // A file without any write permission is one the user made read-only to keep it as it
-    // is, even where the system would let this user write it anyway.
-    const QFileInfo info(file);
-    const auto writeBits =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (info.isFile() && !(info.isWritable() && (info.permissions() & writeBits)))
+    if (const QFileInfo info(file); info.isFile() && !isWritableFile(info))
         return refused(QStringLiteral("%1 is read-only").arg(shown(file)));
     FileWriteLock lock(lockedFileOf(folder));
     QString reason;

@@ -21,16 +21,6 @@ bool readPlainFile(const QString& file, QByteArray* content) {
     return in.error() == QFileDevice::NoError;
 }
 
-// A file without any write permission counts as read-only even for a user the system would
-// let write it anyway: the user made it read-only to keep it as it is.
-bool isWritableFile(const QFileInfo& info) {
-    // The user bits come from the system's access check; owner, group and other are the
-    // file's own mode.
-    const auto writeBits =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return info.isWritable() && (info.permissions() & writeBits);
-}
-
 bool fail(QString* reason, const QString& text) {
     if (reason) *reason = text;
     return false;
