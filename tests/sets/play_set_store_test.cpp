@@ -4,14 +4,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <array>
-#include <memory>
 
 #include "support/file_bytes.h"
+#include "support/racing_writers.h"
 
 namespace {
 
@@ -186,20 +185,9 @@ TEST_F(PlaySetStoreTest, AReadOnlyFileIsLeftAsItIs) {
 // neither writes over the other's set.
 TEST_F(PlaySetStoreTest, TwoProcessesSavingAtOnceLoseNoSet) {
     constexpr int kEach = 40;
-    std::array<std::unique_ptr<QProcess>, 2> savers;
     const std::array<QString, 2> prefixes{"left ", "right "};
-    for (size_t i = 0; i < savers.size(); ++i) {
-        savers[i] = std::make_unique<QProcess>();
-        savers[i]->start(SET_SAVER_PATH, {dir.path(), prefixes[i], QString::number(kEach)});
-    }
-    for (auto& saver : savers) {
-        ASSERT_TRUE(saver->waitForStarted(30000)) << saver->errorString().toStdString();
-    }
-    for (auto& saver : savers) {
-        ASSERT_TRUE(saver->waitForFinished(120000));
-        EXPECT_EQ(saver->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(saver->exitCode(), 0) << saver->readAllStandardError().toStdString();
-    }
+    raceWriters({dir.path(), prefixes[0], QString::number(kEach)},
+                {dir.path(), prefixes[1], QString::number(kEach)}, SET_SAVER_PATH);
     const QStringList names = namesOf(store.list());
     EXPECT_EQ(names.size(), 2 * kEach);
     const QSet<QString> present(names.begin(), names.end());

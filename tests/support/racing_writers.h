@@ -3,19 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QString>
 #include <QStringList>
 #include <array>
 #include <memory>
 
-// Two copies of the settings_writer helper started together on one file; each does its part
-// of the work and ends. Returns once both have ended, failing the test when either did not
-// end well.
-inline void raceWriters(const QStringList& first, const QStringList& second) {
+// Two copies of a writer helper (settings_writer unless another is named) started together on
+// one file; each does its part of the work and ends. Returns once both have ended, failing the
+// test when either did not end well.
+inline void raceWriters(const QStringList& first, const QStringList& second,
+                        const QString& program = QStringLiteral(SETTINGS_WRITER_PATH)) {
     std::array<std::unique_ptr<QProcess>, 2> writers;
     const std::array<QStringList, 2> arguments{first, second};
     for (size_t i = 0; i < writers.size(); ++i) {
         writers[i] = std::make_unique<QProcess>();
-        writers[i]->start(SETTINGS_WRITER_PATH, arguments[i]);
+        writers[i]->start(program, arguments[i]);
     }
     for (auto& w : writers) {
         ASSERT_TRUE(w->waitForStarted(30000)) << w->errorString().toStdString();
