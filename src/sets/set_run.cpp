@@ -62,6 +62,8 @@ SetRunInput setRunInput(const PlaySet& set, const LauncherState& base) {
     s.load = set.loadGame ? QStringLiteral(" -loadgame ") + set.loadSlot : QString();
     s.excon = externalFile(set.con, " /x");
     s.exgrp = externalFile(set.grp, " /g");
+    s.playSet = set.name;
+    s.complevel = set.complevel;
     return in;
 }
 
@@ -105,6 +107,7 @@ PlaySet playSetOf(const QString& name, const RunSelection& choice, const Launche
     const QLatin1StringView loadSwitch(" -loadgame ");
     set.loadGame = s.load.startsWith(loadSwitch);
     set.loadSlot = set.loadGame ? s.load.mid(loadSwitch.size()) : QString();
+    set.complevel = s.complevel;
     return set;
 }
 

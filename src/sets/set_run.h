@@ -18,7 +18,7 @@ struct SetRunInput {
 // The run input of the set, on the state given (the settings file and what else the launcher
 // holds); the set's game, program, data file and option fragments replace the state's. Only
 // the ticked files go in, in the set's order. Demos are no part of a set: the state's demo is
-// left empty. The compatibility level has no switch on today's lines and goes nowhere yet.
+// left empty. The state names the set (playSet) and carries its compatibility level.
 SetRunInput setRunInput(const PlaySet& set, const LauncherState& base);
 
 // The other way: the set that keeps the window's choice (what its readers read and the state

@@ -22,6 +22,8 @@ struct LauncherState {
     QString iwad;        // the chosen game's data file, or empty for the engine's own choice
     QString excon;       // external CON fragment of a Build-engine launch
     QString exgrp;       // external GRP fragment of a Build-engine launch
+    QString playSet;     // the play set the run starts; empty for the window's own choice
+    QString complevel;   // the compatibility level chosen; empty for the engine's own
     QString inifile;     // full path of the settings file
     QString inibuf;      // buffer of the last settings read
     int counter = 0;     // shared loop index over list items

@@ -45,9 +45,10 @@ void expectSameInput(const SetRunInput& got, const WindowChoice& want) {
     const LauncherState& s = got.state;
     const LauncherState& w = want.state;
     auto fields = [](const LauncherState& x) {
-        return QStringList{x.wad,        x.sound, x.fast,      x.nomonsters, x.respawn, x.demo,
-                           x.extra,      x.load,  x.gamedrive, x.gameexe,    x.gamedir, x.gametype,
-                           x.nameofgame, x.iwad,  x.excon,     x.exgrp,      x.inifile, x.inibuf};
+        return QStringList{x.wad,     x.sound,    x.fast,       x.nomonsters, x.respawn,
+                           x.demo,    x.extra,    x.load,       x.gamedrive,  x.gameexe,
+                           x.gamedir, x.gametype, x.nameofgame, x.iwad,       x.excon,
+                           x.exgrp,   x.inifile,  x.inibuf,     x.complevel};
     };
     EXPECT_EQ(fields(s), fields(w));
     EXPECT_EQ(s.counter, w.counter);
@@ -101,6 +102,7 @@ std::vector<Case> windowCases() {
         set.warp = "8";
         set.map = "MAP08";
         set.fast = true;
+        set.complevel = "9";
         WindowChoice w{.selection = {.levels = {"/home/me/wads", {"eviternity.zip", "fix.deh"}},
                                      .listed = 3,
                                      .extraWads = "",
@@ -108,6 +110,7 @@ std::vector<Case> windowCases() {
                        .state = chosenState("doom2", "", "/usr/games/crispy-doom", "/usr/games")};
         w.state.iwad = "/usr/share/games/doom/freedoom2.wad";
         w.state.fast = " -fast";
+        w.state.complevel = "9";
         cases.push_back({"a pack and a patch with a native engine", set, w});
     }
     {
@@ -172,7 +175,10 @@ std::vector<Case> windowCases() {
 TEST(SetRun, ASetGivesTheRunInputOfTheSameChoiceInTheWindow) {
     for (const Case& c : windowCases()) {
         SCOPED_TRACE(c.label);
-        expectSameInput(setRunInput(c.set, baseState()), c.window);
+        const SetRunInput in = setRunInput(c.set, baseState());
+        expectSameInput(in, c.window);
+        // The run knows its set: its saves are kept under the set's name.
+        EXPECT_EQ(in.state.playSet, c.set.name);
     }
 }
 
