@@ -9,9 +9,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "app/command_line_row.h"
 #include "app/frmd2fe.h"
 #include "app/line_tip.h"
-#include "app/run_readers.h"
+#include "app/window_links.h"
 #include "app/wiring.h"
 #include "games/game_table.h"
 #include "launch/planned_start.h"
@@ -21,84 +22,68 @@
 
 namespace {
 // What the empty line says: which game is chosen but not set up, or that none is chosen.
-QString emptyLineNote(const frmd2fe& form) {
-    const GameProfile* game = gameBySection(form.state.nameofgame);
+QString emptyLineNote(const WindowLinks& window, const LauncherState& state) {
+    const GameProfile* game = gameBySection(state.nameofgame);
     if (!game) return QStringLiteral("Choose a game to see the command line it starts");
-    const bool setUp = form.state.gameexe != "nogame" && !form.state.gameexe.isEmpty();
-    if (setUp && form.SSTab1->currentIndex() == frmd2fe::kMultiplayerTab)
+    const bool setUp = state.gameexe != "nogame" && !state.gameexe.isEmpty();
+    if (setUp && window.showsMultiplayerTab())
         return QStringLiteral(
             "Choose a connection the game plays over to see the network command line");
-    const QString caption = form.gameOption(*game)->text().remove(u'&');
     return QStringLiteral("%1 is not set up: pick its program on the Setup tab and save it")
-        .arg(caption);
+        .arg(window.gameCaption(*game));
 }
 
 // The line of the run that the visible tab's button starts: the network one on the
 // Multiplayer tab (set-up tools and COMMIT never read response files), else the one-player one.
 // The Multiplayer tab is read only while it is shown, so it is built by then; the selection
 // only when the button would start something.
-QString visibleTabLine(frmd2fe& form) {
-    if (form.SSTab1->currentIndex() == frmd2fe::kMultiplayerTab)
-        return shownLine(plannedNetworkStartLine(networkRun(form), form.state), LongTail::Refuse,
-                         form.state);
-    return plansAStart(form.state) ? shownStartLine(selection(form), form.state) : QString();
+QString visibleTabLine(const WindowLinks& window, LauncherState& state) {
+    if (window.showsMultiplayerTab())
+        return shownLine(plannedNetworkStartLine(window.shownNetworkRun(), state), LongTail::Refuse,
+                         state);
+    return plansAStart(state) ? shownStartLine(window.shownSelection(), state) : QString();
 }
 
 // What the one-player line leaves out of the choice (a Build port's missing switches, the maps
 // after its first), as the line's tip.
-QString lineNotes(frmd2fe& form) {
+QString lineNotes(const WindowLinks& window, const LauncherState& state) {
     // Only a Build-engine run that would start reads the selection for them.
-    if (form.SSTab1->currentIndex() == frmd2fe::kMultiplayerTab || form.state.gametype.isEmpty() ||
-        !plansAStart(form.state))
-        return {};
-    return plannedStartNotes(selection(form), form.state).join(u'\n');
+    if (window.showsMultiplayerTab() || state.gametype.isEmpty() || !plansAStart(state)) return {};
+    return plannedStartNotes(window.shownSelection(), state).join(u'\n');
 }
 
-void showPlannedLine(frmd2fe& form) {
-    if (form.heldCommandLine > 0) return;
-    const QString line = visibleTabLine(form);
-    setLineTipPart(form.txtcmdline, LineTipPart::PortLine, lineNotes(form));
-    if (form.txtcmdline->text() != line) {
-        form.txtcmdline->setText(line);
-        form.txtcmdline->setCursorPosition(0);
-    }
-    if (line.isEmpty()) form.txtcmdline->setPlaceholderText(emptyLineNote(form));
-    form.btncopycmd->setEnabled(!line.isEmpty());
-    form.mnucopycmd->setEnabled(!line.isEmpty());
-}
-
-void copyLine(const frmd2fe& form) {
-    QGuiApplication::clipboard()->setText(form.txtcmdline->text());
+void copyLine(const CommandLineRow& row) {
+    QGuiApplication::clipboard()->setText(row.txtcmdline->text());
 }
 
 // Whether the control sits on a tab that is built when first shown: its changes are followed
 // from then on.
-bool onLaterTab(const frmd2fe& form, const QWidget* w) {
+bool onLaterTab(const QTabWidget* tabs, const QWidget* w) {
     for (int tab : {frmd2fe::kMultiplayerTab, frmd2fe::kSetupTab, frmd2fe::kAboutTab})
-        if (form.SSTab1->widget(tab)->isAncestorOf(w)) return true;
+        if (tabs->widget(tab)->isAncestorOf(w)) return true;
     return false;
 }
 
 // Every control below root that feeds a launch: its change comes after the control's own
 // action, which was connected first, so the view sees the state that action left.
 void followControls(frmd2fe& form, QWidget* root, bool skipLaterTabs) {
-    auto update = [&form] { showPlannedLine(form); };
+    auto update = [&form] { showPlannedLine(form.commandLine, form, form.state); };
     for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
-        if (skipLaterTabs && onLaterTab(form, b)) continue;
+        if (skipLaterTabs && onLaterTab(form.SSTab1, b)) continue;
         QObject::connect(b, &QAbstractButton::toggled, &form, update);
         QObject::connect(b, &QAbstractButton::clicked, &form, update);
     }
     // Not the hidden WAD list holder: the Doom-engine run fills it while the state's wad also
     // holds the list, until the run has started and empties wad again.
     for (QLineEdit* box : root->findChildren<QLineEdit*>()) {
-        if (skipLaterTabs && onLaterTab(form, box)) continue;
+        if (skipLaterTabs && onLaterTab(form.SSTab1, box)) continue;
         if (box != form.txtcmdline && box->objectName() != QLatin1String("txtfindwads"))
             QObject::connect(box, &QLineEdit::textChanged, &form, update);
     }
 }
 
 void followChanges(frmd2fe& form) {
-    auto update = [&form] { showPlannedLine(form); };
+    auto update = [&form] { showPlannedLine(form.commandLine, form, form.state); };
     followControls(form, form.surface, true);
     for (int tab : {frmd2fe::kMultiplayerTab, frmd2fe::kSetupTab, frmd2fe::kAboutTab})
         form.whenTabBuilt(tab,
@@ -113,15 +98,33 @@ void followChanges(frmd2fe& form) {
 }
 }  // namespace
 
-HeldCommandLine::HeldCommandLine(frmd2fe& form) : form_(form) { ++form_.heldCommandLine; }
+void showPlannedLine(CommandLineRow& row, const WindowLinks& window, LauncherState& state) {
+    if (row.held > 0) return;
+    const QString line = visibleTabLine(window, state);
+    setLineTipPart(row.txtcmdline, LineTipPart::PortLine, lineNotes(window, state));
+    if (row.txtcmdline->text() != line) {
+        row.txtcmdline->setText(line);
+        row.txtcmdline->setCursorPosition(0);
+    }
+    if (line.isEmpty()) row.txtcmdline->setPlaceholderText(emptyLineNote(window, state));
+    row.btncopycmd->setEnabled(!line.isEmpty());
+    row.mnucopycmd->setEnabled(!line.isEmpty());
+}
+
+HeldCommandLine::HeldCommandLine(CommandLineRow& row, const WindowLinks& window,
+                                 LauncherState& state)
+    : row_(row), window_(window), state_(state) {
+    ++row_.held;
+}
 
 HeldCommandLine::~HeldCommandLine() {
-    if (--form_.heldCommandLine == 0) showPlannedLine(form_);
+    if (--row_.held == 0) showPlannedLine(row_, window_, state_);
 }
 
 void wireCommandLineView(frmd2fe& form) {
-    QObject::connect(form.btncopycmd, &QPushButton::clicked, &form, [&form] { copyLine(form); });
-    QObject::connect(form.mnucopycmd, &QAction::triggered, &form, [&form] { copyLine(form); });
+    const CommandLineRow& row = form.commandLine;
+    QObject::connect(form.btncopycmd, &QPushButton::clicked, &form, [&row] { copyLine(row); });
+    QObject::connect(form.mnucopycmd, &QAction::triggered, &form, [&row] { copyLine(row); });
     followChanges(form);
-    showPlannedLine(form);
+    showPlannedLine(form.commandLine, form, form.state);
 }

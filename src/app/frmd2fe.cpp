@@ -73,7 +73,7 @@ frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Commo
     const QSize client = twipsRect(0, 0, kClientWidth, kClientHeight + kCommandRowHeight).size();
     surface->resize(client);
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
-    installWindowGrowth(*this);
+    installWindowGrowth(surface, SSTab1);
     connect(windowSurface, &WindowSurface::rightButtonPressed, this,
             [this](const QPoint& at) { mnufile->popup(at); });
 
@@ -103,7 +103,7 @@ bool frmd2fe::Form_Load() {
     CenterForm(*this, host);
     Timer1->start();
     if (!runStartup(*this)) return false;
-    restoreWindowPlace(*this);
+    restoreWindowPlace(*this, host, state);
     return true;
 }
 
@@ -234,14 +234,12 @@ void frmd2fe::Timer1_Timer() {
         tim = 0;
     }
     // In a larger window the credit line runs the same course along the right edge.
-    Label14->move(twipsRect(label14Left_, 0, 0, 0).topLeft() + QPoint(extraWidth(*this), 0));
+    Label14->move(twipsRect(label14Left_, 0, 0, 0).topLeft() + QPoint(extraWidth(surface), 0));
 }
 
 // By name among the few buttons it can be, not by a search of the whole window.
 QRadioButton* frmd2fe::gameOption(const GameProfile& game) const {
-    for (QAbstractButton* b : gameButtons->buttons())
-        if (b->objectName() == QLatin1String(game.option)) return static_cast<QRadioButton*>(b);
-    return nullptr;
+    return ::gameOption(gameFrame, game);
 }
 
 QPushButton* frmd2fe::runButton(const GameProfile& game) const {

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "app/about/about_view.h"
+#include "app/command_line_row.h"
 #include "app/frmreadtxt.h"
 #include "app/game_frame/game_frame_view.h"
 #include "app/level_tab/level_view.h"
 #include "app/multiplayer_tab/multiplayer_view.h"
 #include "app/setup_tab/setup_view.h"
+#include "app/window_links.h"
 #include "launch/run_window.h"
 #include "platform/common_dialog.h"
 #include "shared/launcher_state.h"
@@ -59,7 +61,7 @@ struct GameProfile;
 // The runs read nothing of the window: the window's handlers read the controls into structs
 // (app/run_readers.h) and hand them on with the state, the host and the window itself, as the
 // RunWindow that carries out what a run does to the window.
-class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow {
+class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow, public WindowLinks {
     Q_OBJECT
   public:
     static constexpr int kLevelTab = 0;
@@ -103,25 +105,29 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow {
     void showActive() override;
     bool confirmMaps() override;
     // Where one part of the window acts on another (tab_links.cpp): the parts never include
-    // each other, they ask the window. The game chosen again, as its option button does; the
-    // Setup tab's found programs offered for the chosen game; the level browser moved to a
-    // folder (false when it is not there).
-    void chooseGame(const GameProfile& game);
+    // each other, they ask the window (app/window_links.h).
+    void chooseGame(const GameProfile& game) override;
+    void offerSetup() override;
+    void showDataFile(const QString& shown) override;
+    void fitToGame(const GameProfile& game, const QString& levelFolder) override;
+    bool showLevelFolder(const QString& folder) override;
+    frmreadtxt& viewer() override;
+    void runDoomEngine() override;
+    void runBuildEngine() override;
+    bool showsMultiplayerTab() const override;
+    RunSelection shownSelection() const override;
+    NetworkRun shownNetworkRun() const override;
+    QString gameCaption(const GameProfile& game) const override;
     // A tab's view with its controls built first, as using one of their names builds them.
     MultiplayerView& multiplayerTab() const;
     SetupView& setupTab() const;
     AboutView& aboutTab() const;
     void offerFoundPrograms();
-    bool showLevelFolder(const QString& folder);
 
-    // The text viewer, created the first time a file is shown.
-    frmreadtxt& viewer();
     frmreadtxt* viewerIfOpen() const { return viewer_.data(); }
 
     Host& host;
     LauncherState state;
-    // Runs going on: the command-line view waits for their end (app/command_line_view.h).
-    int heldCommandLine = 0;
     CommonDialog Common;
 
     QWidget* surface;
@@ -243,9 +249,10 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow {
     MapChooser* mapChoice = nullptr;
 
     // Below the classic controls: the command line a run would start.
-    QLineEdit* txtcmdline;
-    QPushButton* btncopycmd;
-    QAction* mnucopycmd;
+    CommandLineRow commandLine;
+    QLineEdit*& txtcmdline = commandLine.txtcmdline;
+    QPushButton*& btncopycmd = commandLine.btncopycmd;
+    QAction*& mnucopycmd = commandLine.mnucopycmd;
 
     // Menus
     QMenu* mnufile;

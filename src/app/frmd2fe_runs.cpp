@@ -1,6 +1,7 @@
 // What a run does to the main window: the RunWindow side of frmd2fe.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <iterator>
 
 #include "app/frmd2fe.h"
@@ -28,7 +29,9 @@ void frmd2fe::untick(OneShotBox box) {
 
 void frmd2fe::refreshLevelList() { mnurefresh_Click(levelView, host); }
 
-void frmd2fe::recentFoldersChanged() { refreshRecentMenu(*this); }
+void frmd2fe::recentFoldersChanged() {
+    if (auto* menu = findChild<QMenu*>("mnurecent")) fillRecentMenu(menu, levelView, host, state);
+}
 
 void frmd2fe::showActive() {
     show();

@@ -14,10 +14,17 @@
 #include "platform/host.h"
 
 namespace {
+// "Go to Folder...": the folder or level file the user types.
+void goToFolder(LevelView& view, WindowLinks& window, Host& host, const LauncherState& state) {
+    const QString typed = host.InputBox("Folder or level file to show:", "Go to Folder");
+    if (!typed.trimmed().isEmpty()) goToTypedPath(view, window, host, state, typed);
+}
+}  // namespace
+
 // The menu lists the chosen game's folders as the settings file holds them now.
-void fillRecentMenu(frmd2fe& form, QMenu* menu) {
+void fillRecentMenu(QMenu* menu, LevelView& view, Host& host, LauncherState& state) {
     menu->clear();
-    const QStringList folders = recentFolders(form.state, form.state.nameofgame);
+    const QStringList folders = recentFolders(state, state.nameofgame);
     for (int i = 0; i < folders.size(); ++i) {
         // The number is the access key; an ampersand in a folder name stays a character.
         const QString caption =
@@ -26,21 +33,11 @@ void fillRecentMenu(frmd2fe& form, QMenu* menu) {
                 .arg(QDir::toNativeSeparators(folders[i]).replace(u'&', QStringLiteral("&&")));
         QAction* a = menu->addAction(caption);
         a->setData(folders[i]);
-        QObject::connect(a, &QAction::triggered, menu, [&form, folder = folders[i]] {
-            goToLevelFolder(form.levelView, form.host, folder);
+        QObject::connect(a, &QAction::triggered, menu, [&view, &host, folder = folders[i]] {
+            goToLevelFolder(view, host, folder);
         });
     }
     menu->setEnabled(!folders.isEmpty());
-}
-
-void goToFolder(frmd2fe& form) {
-    const QString typed = form.host.InputBox("Folder or level file to show:", "Go to Folder");
-    if (!typed.trimmed().isEmpty()) goToTypedPath(form, typed);
-}
-}  // namespace
-
-void refreshRecentMenu(frmd2fe& form) {
-    if (auto* menu = form.findChild<QMenu*>("mnurecent")) fillRecentMenu(form, menu);
 }
 
 void wireRecentFolders(frmd2fe& form) {
@@ -55,10 +52,13 @@ void wireRecentFolders(frmd2fe& form) {
     go->setShortcutContext(Qt::WindowShortcut);
     form.addAction(go);
     form.mnuoptions->addMenu(recent);
-    QObject::connect(go, &QAction::triggered, &form, [&form] { goToFolder(form); });
+    QObject::connect(go, &QAction::triggered, &form,
+                     [&form] { goToFolder(form.levelView, form, form.host, form.state); });
     // Filled when a game is chosen, after each run and whenever it opens, so that it and the
     // settings file agree.
-    auto refill = [&form, recent] { fillRecentMenu(form, recent); };
+    auto refill = [&form, recent] {
+        fillRecentMenu(recent, form.levelView, form.host, form.state);
+    };
     QObject::connect(recent, &QMenu::aboutToShow, recent, refill);
     QObject::connect(form.gameButtons, &QButtonGroup::buttonToggled, recent, refill);
     refill();

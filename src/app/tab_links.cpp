@@ -1,14 +1,64 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
 #include "app/frmd2fe.h"
 #include "app/game_frame/game_selection.h"
 #include "app/level_tab/level_browser.h"
+#include "app/run_readers.h"
 #include "app/setup_tab/found_list_view.h"
+#include "app/window_runs.h"
+#include "games/game_table.h"
+#include "platform/dir_list.h"
+#include "platform/drive_list.h"
+#include "platform/file_list.h"
 
-void frmd2fe::chooseGame(const GameProfile& game) { SelectGame(*this, game); }
+void frmd2fe::chooseGame(const GameProfile& game) {
+    SelectGame(gameFrame, game, *this, host, state);
+}
 
 void frmd2fe::offerFoundPrograms() { ::offerFoundPrograms(*this); }
 
+void frmd2fe::offerSetup() {
+    SSTab1->setCurrentIndex(kSetupTab);
+    offerFoundPrograms();
+}
+
+void frmd2fe::showDataFile(const QString& shown) { txtiwad->setText(shown); }
+
+void frmd2fe::fitToGame(const GameProfile& game, const QString& levelFolder) {
+    QPushButton* shown = runButton(game);
+    shown->setText(game.runCaption);
+    // The drive goes first: its change moves the folder list, which the level folder then
+    // overrides.
+    if (game.setsDrive) Drive1->setDrive(state.gamedrive);
+    // Levels often sit in the game's own folder, which the folder list has then just read.
+    if (showLevelFolder(levelFolder))
+        showFolderIn(fileresponse, state.gamedir, *Dir1);
+    else
+        fileresponse->setPath(state.gamedir);
+    QPushButton* hidden = shown == btnrun ? btnrunbuild : btnrun;
+    shown->show();
+    hidden->hide();
+}
+
 bool frmd2fe::showLevelFolder(const QString& folder) {
     return ::showLevelFolder(levelView, host, folder);
+}
+
+void frmd2fe::runDoomEngine() { RunDoomEngine(*this); }
+
+void frmd2fe::runBuildEngine() { RunBuildEngine(*this); }
+
+bool frmd2fe::showsMultiplayerTab() const { return SSTab1->currentIndex() == kMultiplayerTab; }
+
+RunSelection frmd2fe::shownSelection() const { return selection(*this); }
+
+NetworkRun frmd2fe::shownNetworkRun() const { return networkRun(*this); }
+
+QString frmd2fe::gameCaption(const GameProfile& game) const {
+    return gameOption(game)->text().remove(u'&');
 }
 
 // Building a tab changes nothing a reader of the window sees, so a const window builds it too,

@@ -8,19 +8,19 @@
 
 namespace {
 // The tick shows what the settings file holds now, also when another copy changed it.
-void showTick(frmd2fe& form, QAction* tick) {
+void showTick(QAction* tick, LauncherState& state) {
     const bool blocked = tick->blockSignals(true);
-    tick->setChecked(wadListShownBeforeRun(form.state.inifile, form.state.inibuf));
+    tick->setChecked(wadListShownBeforeRun(state.inifile, state.inibuf));
     tick->blockSignals(blocked);
 }
 
-void keepTick(frmd2fe& form, QAction* tick, bool shown) {
+void keepTick(QAction* tick, bool shown, LauncherState& state, Host& host) {
     QString reason;
-    if (keepWadListShown(form.state.inifile, form.state.inibuf, shown, &reason)) return;
-    form.host.MessageBox(
-        QStringLiteral("The settings could not be saved in %1: %2").arg(form.state.inifile, reason),
+    if (keepWadListShown(state.inifile, state.inibuf, shown, &reason)) return;
+    host.MessageBox(
+        QStringLiteral("The settings could not be saved in %1: %2").arg(state.inifile, reason),
         Buttons::Ok, QStringLiteral("Tarvolin"));
-    showTick(form, tick);
+    showTick(tick, state);
 }
 }  // namespace
 
@@ -32,7 +32,7 @@ void wireWadListOption(frmd2fe& form) {
     form.mnuoptions->insertAction(form.mnuleveldir, tick);
     // Only the user's choice is written, never what the menu was shown with.
     QObject::connect(tick, &QAction::triggered, &form,
-                     [&form, tick](bool shown) { keepTick(form, tick, shown); });
+                     [&form, tick](bool shown) { keepTick(tick, shown, form.state, form.host); });
     QObject::connect(form.mnuoptions, &QMenu::aboutToShow, tick,
-                     [&form, tick] { showTick(form, tick); });
+                     [&form, tick] { showTick(tick, form.state); });
 }

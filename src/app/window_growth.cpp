@@ -5,9 +5,8 @@
 #include <QRect>
 #include <QTabWidget>
 #include <QVariant>
+#include <QWidget>
 #include <cmath>
-
-#include "app/frmd2fe.h"
 
 namespace {
 // How one control follows the extra room: each edge's share of the extra width (dx) and
@@ -139,16 +138,15 @@ class GrowthFilter : public QObject {
 };
 }  // namespace
 
-int extraWidth(const frmd2fe& form) {
-    return std::max(0, form.surface->width() - form.surface->minimumWidth());
+int extraWidth(const QWidget* surface) {
+    return std::max(0, surface->width() - surface->minimumWidth());
 }
 
-void installWindowGrowth(frmd2fe& form) {
-    const QSize classic = form.surface->size();
-    auto* filter = new GrowthFilter(form.surface, classic);
-    form.surface->installEventFilter(filter);
-    form.surface->setMinimumSize(classic);
+void installWindowGrowth(QWidget* surface, QTabWidget* tabs) {
+    const QSize classic = surface->size();
+    auto* filter = new GrowthFilter(surface, classic);
+    surface->installEventFilter(filter);
+    surface->setMinimumSize(classic);
     // A page built later takes its place when its tab first shows.
-    QObject::connect(form.SSTab1, &QTabWidget::currentChanged, filter,
-                     [filter] { filter->place(); });
+    QObject::connect(tabs, &QTabWidget::currentChanged, filter, [filter] { filter->place(); });
 }

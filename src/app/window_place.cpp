@@ -3,10 +3,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include "app/centering.h"
-#include "app/frmd2fe.h"
 #include "settings/settings_file.h"
+#include "shared/launcher_state.h"
 
 namespace {
 constexpr char kSection[] = "Window";
@@ -34,27 +35,28 @@ QRect fittedToScreen(QRect place, QSize smallest) {
     return place;
 }
 
-void writePlace(frmd2fe& form, const QRect& r) {
+void writePlace(const QString& inifile, const QRect& r) {
     const std::pair<const char*, int> keys[] = {
         {"left", r.x()}, {"top", r.y()}, {"width", r.width()}, {"height", r.height()}};
     for (const auto& [key, value] : keys)
-        if (!WriteSetting(form.state.inifile, kSection, key, QString::number(value))) return;
+        if (!WriteSetting(inifile, kSection, key, QString::number(value))) return;
 }
 
 // Writes the place on closing, only when it differs from the place the window opened with:
 // a settings file stays as it is until the user moves or resizes the window.
 class PlaceKeeper : public QObject {
   public:
-    explicit PlaceKeeper(frmd2fe& form) : QObject(&form), form_(form) {}
+    PlaceKeeper(QWidget& window, const LauncherState& state)
+        : QObject(&window), window_(window), state_(state) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &form_) return false;
+        if (watched != &window_) return false;
         // The place the window opened at, once the window system has placed it.
-        if (event->type() == QEvent::Show && !opened_.isValid()) opened_ = form_.geometry();
+        if (event->type() == QEvent::Show && !opened_.isValid()) opened_ = window_.geometry();
         if (event->type() == QEvent::Close && opened_.isValid()) {
-            const QRect now = form_.geometry();
-            if (now != opened_ && !form_.state.inifile.isEmpty()) {
-                writePlace(form_, now);
+            const QRect now = window_.geometry();
+            if (now != opened_ && !state_.inifile.isEmpty()) {
+                writePlace(state_.inifile, now);
                 opened_ = now;
             }
         }
@@ -62,7 +64,8 @@ class PlaceKeeper : public QObject {
     }
 
   private:
-    frmd2fe& form_;
+    QWidget& window_;
+    const LauncherState& state_;
     QRect opened_;
 };
 }  // namespace
@@ -78,21 +81,21 @@ bool parseWindowPlace(const QString& left, const QString& top, const QString& wi
     return true;
 }
 
-void restoreWindowPlace(frmd2fe& form) {
-    LauncherState& s = form.state;
+void restoreWindowPlace(QWidget& window, Host& host, LauncherState& state) {
+    LauncherState& s = state;
     const QString left = ReadSetting(s.inifile, s.inibuf, kSection, "left", "");
     const QString top = ReadSetting(s.inifile, s.inibuf, kSection, "top", "");
     const QString width = ReadSetting(s.inifile, s.inibuf, kSection, "width", "");
     const QString height = ReadSetting(s.inifile, s.inibuf, kSection, "height", "");
     QRect stored;
-    if (parseWindowPlace(left, top, width, height, form.minimumSizeHint(), &stored)) {
+    if (parseWindowPlace(left, top, width, height, window.minimumSizeHint(), &stored)) {
         if (onSomeScreen(stored)) {
-            form.setGeometry(fittedToScreen(stored, form.minimumSizeHint()));
+            window.setGeometry(fittedToScreen(stored, window.minimumSizeHint()));
         } else {
             // A screen that is no longer there: the size stays, centred as always.
-            form.resize(stored.size());
-            CenterForm(form, form.host);
+            window.resize(stored.size());
+            CenterForm(window, host);
         }
     }
-    form.installEventFilter(new PlaceKeeper(form));
+    window.installEventFilter(new PlaceKeeper(window, state));
 }

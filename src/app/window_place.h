@@ -3,7 +3,9 @@
 #include <QRect>
 #include <QString>
 
-class frmd2fe;
+class Host;
+class QWidget;
+struct LauncherState;
 
 // The main window's size and place, kept in the settings file's [Window] section when the
 // user has moved or resized it. Without that section the window opens centred at its classic
@@ -15,5 +17,6 @@ bool parseWindowPlace(const QString& left, const QString& top, const QString& wi
                       const QString& height, QSize smallest, QRect* place);
 
 // After the start-up sequence: puts the window where the settings file says, as far as it
-// still fits one of the screens, and remembers the place again when the window closes.
-void restoreWindowPlace(frmd2fe& form);
+// still fits one of the screens, and remembers the place again (in the state's settings file)
+// when the window closes.
+void restoreWindowPlace(QWidget& window, Host& host, LauncherState& state);

@@ -13,36 +13,36 @@
 #include "platform/file_list.h"
 
 void RunDoomEngine(frmd2fe& form) {
-    const HeldCommandLine oneLine(form);
+    const HeldCommandLine oneLine(form.commandLine, form, form.state);
     RunDoomEngine(selection(form), form.state, form.host, form);
 }
 
 void RunBuildEngine(frmd2fe& form) {
-    const HeldCommandLine oneLine(form);
+    const HeldCommandLine oneLine(form.commandLine, form, form.state);
     RunBuildEngine(selection(form), form.state, form.host, form);
 }
 
 void FindWads(frmd2fe& form) {
-    const HeldCommandLine oneLine(form);
+    const HeldCommandLine oneLine(form.commandLine, form, form.state);
     FindWads(selection(form), form.state, form.host, form);
 }
 
 void SaveResponseFile(frmd2fe& form) {
-    const HeldCommandLine oneLine(form);
+    const HeldCommandLine oneLine(form.commandLine, form, form.state);
     SaveResponseFile(selection(form), form.txtresname->text(), form.state, form.host, form);
 }
 
 void RunResponseFile(frmd2fe& form) {
-    const HeldCommandLine oneLine(form);
+    const HeldCommandLine oneLine(form.commandLine, form, form.state);
     RunResponseFile(form.txtexe->text(), form.fileresponse->fileName(), form.state, form.host);
 }
 
 void btnplay_Click(frmd2fe& form) {
-    const HeldCommandLine oneLine(form);
+    const HeldCommandLine oneLine(form.commandLine, form, form.state);
     playDoomNetwork(networkRun(form), form.state, form.host, form);
 }
 
 void btnbuildmulti_Click(frmd2fe& form) {
-    const HeldCommandLine oneLine(form);
+    const HeldCommandLine oneLine(form.commandLine, form, form.state);
     playCommit(networkRun(form), form.state, form.host, form);
 }

@@ -220,7 +220,7 @@ TEST_F(CommandLineRowTest, AfterARunTheLineIsTheOneTheNextRunStarts) {
         QPushButton* button = f.state.gametype.isEmpty() ? f.btnrun : f.btnrunbuild;
         const auto start = [&] {
             if (c.doubleClick)
-                File1_DblClick(f);
+                File1_DblClick(f.levelView, f, f.host, f.state);
             else
                 button->click();
         };

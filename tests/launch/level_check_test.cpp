@@ -30,7 +30,8 @@ void connectByIpx(frmd2fe& f) {
 
 const LaunchCase kLaunches[] = {
     {"doom_run", "doom2", "keep.wad", "gone.wad", [](frmd2fe& f) { f.btnrun->click(); }},
-    {"double_click", "doom2", "keep.wad", "gone.wad", [](frmd2fe& f) { File1_DblClick(f); }},
+    {"double_click", "doom2", "keep.wad", "gone.wad",
+     [](frmd2fe& f) { File1_DblClick(f.levelView, f, f.host, f.state); }},
     {"build_run", "duke3d", "keep.map", "gone.map", [](frmd2fe& f) { f.btnrunbuild->click(); }},
     {"response_save", "doom2", "keep.wad", "gone.wad",
      [](frmd2fe& f) { f.btnsaveresponse->click(); }, false},

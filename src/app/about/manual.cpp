@@ -4,20 +4,21 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "app/frmd2fe.h"
 #include "app/text_viewer.h"
+#include "app/window_links.h"
 #include "platform/host.h"
 
-void mnumanual_Click(frmd2fe& form) {
-    const QString folder = form.host.programFolder();
+void mnumanual_Click(WindowLinks& window, Host& host) {
+    const QString folder = host.programFolder();
     const QString manual = findManual(folder);
     if (!manual.isEmpty()) {
         // Without a desktop program for text, the launcher's own viewer shows it.
-        if (!form.host.openWithShell(QUrl::fromLocalFile(manual))) {
+        if (!host.openWithShell(QUrl::fromLocalFile(manual))) {
             const QFileInfo file(manual);
-            showTextFile(form, QDir::toNativeSeparators(file.absolutePath()), file.fileName());
+            showTextFile(window.viewer(), host, QDir::toNativeSeparators(file.absolutePath()),
+                         file.fileName());
         }
         return;
     }
-    form.host.MessageBox("Can not find " + folder + QDir::separator() + "manual.txt");
+    host.MessageBox("Can not find " + folder + QDir::separator() + "manual.txt");
 }

@@ -9,6 +9,7 @@
 
 #include "app/classic_controls.h"
 #include "app/twips.h"
+#include "games/game_table.h"
 
 using namespace classic;
 
@@ -63,4 +64,10 @@ void buildOtherOptions(GameFrameView& view, QGroupBox* fammisc) {
     view.txtexe = textBox(fammisc, "txtexe", "", "EXE:", 120, 3000, 2055, 285);
     view.Label13->setBuddy(view.txtexe);
     view.txtexe->setFont(programBoxFont());
+}
+
+QRadioButton* gameOption(const GameFrameView& view, const GameProfile& game) {
+    for (QAbstractButton* b : view.gameButtons->buttons())
+        if (b->objectName() == QLatin1String(game.option)) return static_cast<QRadioButton*>(b);
+    return nullptr;
 }

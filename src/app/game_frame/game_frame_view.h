@@ -7,6 +7,7 @@ class QLabel;
 class QLineEdit;
 class QObject;
 class QRadioButton;
+struct GameProfile;
 
 // The frames beside the tabs: "Game Options" (the monsters and the skill), "Game" (the seven
 // games' option buttons, in one group) and "Other Options" (warp, turbo, the switches and the
@@ -45,3 +46,6 @@ struct GameFrameView {
 void buildGameOptions(GameFrameView& view, QGroupBox* fammonsters);
 void buildGameFrame(GameFrameView& view, QGroupBox* Frame6, QObject* owner);
 void buildOtherOptions(GameFrameView& view, QGroupBox* fammisc);
+
+// The game's option button in the "Game" frame.
+QRadioButton* gameOption(const GameFrameView& view, const GameProfile& game);

@@ -10,6 +10,6 @@ void wireGameSelection(frmd2fe& form) {
     for (const GameProfile& game : kGames)
         QObject::connect(form.gameOption(game), &QRadioButton::toggled, &form,
                          [&form, &game](bool on) {
-                             if (on) SelectGame(form, game);
+                             if (on) SelectGame(form.gameFrame, game, form, form.host, form.state);
                          });
 }

@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/frmd2fe.h"
 #include "app/level_tab/level_view.h"
-#include "app/window_runs.h"
+#include "app/window_links.h"
 #include "packs/pack_cache.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
 #include "platform/file_list.h"
 #include "platform/host.h"
 #include "platform/path_text.h"
+#include "shared/launcher_state.h"
 
 bool showLevelFolder(LevelView& view, Host& host, const QString& folder) {
     if (folder.isEmpty()) return false;
@@ -48,19 +48,18 @@ LevelSelection selectedLevels(const LevelView& view, LauncherState& state) {
     return levelChoice(view);
 }
 
-void File1_DblClick(frmd2fe& form) {
+void File1_DblClick(const LevelView& view, WindowLinks& window, Host& host, LauncherState& state) {
     // Any selected item counts, not just the one under the pointer: the run takes them all.
-    const bool highlighted = !selectedLevels(form.levelView, form.state).names.isEmpty();
-    if (!highlighted || form.state.gameexe == "nogame") {
-        form.host.MessageBox(
-            "You have not chosen a game, or you have not highlighted a level to play.", Buttons::Ok,
-            "Tarvolin");
+    const bool highlighted = !selectedLevels(view, state).names.isEmpty();
+    if (!highlighted || state.gameexe == "nogame") {
+        host.MessageBox("You have not chosen a game, or you have not highlighted a level to play.",
+                        Buttons::Ok, "Tarvolin");
         return;
     }
-    if (form.state.gametype.isEmpty())
-        RunDoomEngine(form);
+    if (state.gametype.isEmpty())
+        window.runDoomEngine();
     else
-        RunBuildEngine(form);
+        window.runBuildEngine();
 }
 
 void mnuemptypacks_Click(Host& host) {
@@ -79,14 +78,13 @@ void mnuemptypacks_Click(Host& host) {
     host.MessageBox(text, Buttons::Ok, "Tarvolin");
 }
 
-void rereadShownFolders(frmd2fe& form) {
-    std::vector<DirList*> shown{form.Dir1};
-    if (form.tabBuilt(frmd2fe::kSetupTab)) shown.push_back(form.Dir2);
+void rereadShownFolders(const LevelView& view, DirList* setupFolders, Host& host) {
+    std::vector<DirList*> shown{view.Dir1};
+    if (setupFolders) shown.push_back(setupFolders);
     for (DirList* dir : shown) {
         QString reason;
         if (!dir->path().isEmpty() && !dir->reread(&reason))
-            form.host.MessageBox(unreadableFolderText(dir->path(), reason), Buttons::Ok,
-                                 "Tarvolin");
+            host.MessageBox(unreadableFolderText(dir->path(), reason), Buttons::Ok, "Tarvolin");
     }
 }
 

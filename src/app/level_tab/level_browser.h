@@ -4,8 +4,9 @@
 
 #include "launch/launch_lines.h"
 
+class DirList;
 class Host;
-class frmd2fe;
+class WindowLinks;
 struct LauncherState;
 struct LevelView;
 
@@ -26,11 +27,11 @@ LevelSelection selectedLevels(const LevelView& view, LauncherState& state);
 
 // A double click in the level list: with a game and at least one level chosen, the run of the
 // chosen game's engine starts, as a press of its run button would.
-void File1_DblClick(frmd2fe& form);
+void File1_DblClick(const LevelView& view, WindowLinks& window, Host& host, LauncherState& state);
 
 // F5: the folder lists read their folders again, and the file lists show them anew with their
-// choice kept (the Setup tab's too, once it is built).
-void rereadShownFolders(frmd2fe& form);
+// choice kept (the Setup tab's too, setupFolders, once it is built; null before).
+void rereadShownFolders(const LevelView& view, DirList* setupFolders, Host& host);
 
 // "Refresh Wad List": the level list reads its folder again.
 void mnurefresh_Click(LevelView& view, Host& host);

@@ -14,28 +14,29 @@
 
 namespace {
 // At start the lists show the launcher's current drive and folder.
-void showCurrentFolder(frmd2fe& form) {
-    const QString current = form.host.currentFolder();
-    const bool blocked = form.Drive1->blockSignals(true);
-    form.Drive1->setDrive(current);
-    form.Drive1->blockSignals(blocked);
+void showCurrentFolder(LevelView& view, Host& host) {
+    const QString current = host.currentFolder();
+    const bool blocked = view.Drive1->blockSignals(true);
+    view.Drive1->setDrive(current);
+    view.Drive1->blockSignals(blocked);
     QString reason;
-    if (!form.Dir1->setPath(current, &reason))
-        form.host.MessageBox(unreadableFolderText(current, reason), Buttons::Ok, "Tarvolin");
+    if (!view.Dir1->setPath(current, &reason))
+        host.MessageBox(unreadableFolderText(current, reason), Buttons::Ok, "Tarvolin");
 }
 
 // The text list follows the level list's choice: the text files inside the chosen archives
 // come after the folder's own.
-void showChosenPackTexts(frmd2fe& form) {
+void showChosenPackTexts(LevelView& view) {
     QStringList labels;
-    for (const PackText& text : chosenPackTexts(form)) labels << text.label;
-    form.File2->setExtraItems(labels);
+    for (const PackText& text : chosenPackTexts(view)) labels << text.label;
+    view.File2->setExtraItems(labels);
 }
 }  // namespace
 
 void wireLevelBrowser(frmd2fe& form) {
     linkFolderLists(form.host, form.Drive1, form.Dir1, {form.File1, form.File2});
-    QObject::connect(form.File1, &FileList::DblClick, &form, [&form] { File1_DblClick(form); });
+    QObject::connect(form.File1, &FileList::DblClick, &form,
+                     [&form] { File1_DblClick(form.levelView, form, form.host, form.state); });
     QObject::connect(form.File1, &FileList::rightButtonPressed, &form,
                      [&form](const QPoint& at) { form.mnuoptions->popup(at); });
     QObject::connect(form.mnurefresh, &QAction::triggered, &form,
@@ -44,7 +45,7 @@ void wireLevelBrowser(frmd2fe& form) {
                      [&form] { mnuemptypacks_Click(form.host); });
     // The level list shown anew after its folder changed is followed once its choice is back.
     const auto packTexts = [&form] {
-        if (!form.File1->reshowing()) showChosenPackTexts(form);
+        if (!form.File1->reshowing()) showChosenPackTexts(form.levelView);
     };
     QObject::connect(form.File1->selectionModel(), &QItemSelectionModel::selectionChanged, &form,
                      packTexts);
@@ -55,7 +56,10 @@ void wireLevelBrowser(frmd2fe& form) {
     reread->setObjectName("rereadFolders");
     reread->setShortcut(QKeySequence(Qt::Key_F5));
     form.addAction(reread);
-    QObject::connect(reread, &QAction::triggered, &form, [&form] { rereadShownFolders(form); });
+    QObject::connect(reread, &QAction::triggered, &form, [&form] {
+        DirList* setupFolders = form.tabBuilt(frmd2fe::kSetupTab) ? form.setupView.Dir2 : nullptr;
+        rereadShownFolders(form.levelView, setupFolders, form.host);
+    });
     // The window has no menu for the folder list: its right button opens nothing.
     QObject::connect(form.btnrun, &QPushButton::clicked, &form, [&form] { RunDoomEngine(form); });
     QObject::connect(form.btnrunbuild, &QPushButton::clicked, &form,
@@ -65,5 +69,5 @@ void wireLevelBrowser(frmd2fe& form) {
         QObject::connect(form.btnfindwads, &QPushButton::clicked, &form,
                          [&form] { FindWads(form); });
     });
-    showCurrentFolder(form);
+    showCurrentFolder(form.levelView, form.host);
 }

@@ -2,6 +2,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <functional>
 
 #include "app/frmd2fe.h"
 #include "app/level_tab/dropped_paths.h"
@@ -23,12 +24,13 @@ QStringList localPaths(const QMimeData* data) {
 // frames, the surface) hand them on to it.
 class LevelDropFilter : public QObject {
   public:
-    explicit LevelDropFilter(frmd2fe& form) : QObject(&form), form_(form) {}
+    LevelDropFilter(QWidget& window, std::function<void(const QStringList&)> open)
+        : QObject(&window), window_(window), open_(std::move(open)) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type t = event->type();
-        if (watched != &form_ ||
+        if (watched != &window_ ||
             (t != QEvent::DragEnter && t != QEvent::DragMove && t != QEvent::Drop))
             return false;
         auto* drop = static_cast<QDropEvent*>(event);
@@ -38,16 +40,19 @@ class LevelDropFilter : public QObject {
             return true;
         }
         drop->acceptProposedAction();
-        if (t == QEvent::Drop) openDroppedPaths(form_, paths);
+        if (t == QEvent::Drop) open_(paths);
         return true;
     }
 
   private:
-    frmd2fe& form_;
+    QWidget& window_;
+    std::function<void(const QStringList&)> open_;
 };
 }  // namespace
 
 void wireLevelDrop(frmd2fe& form) {
     form.setAcceptDrops(true);
-    form.installEventFilter(new LevelDropFilter(form));
+    form.installEventFilter(new LevelDropFilter(form, [&form](const QStringList& paths) {
+        openDroppedPaths(form.levelView, form, form.host, form.state, paths);
+    }));
 }
