@@ -86,7 +86,7 @@ frmd2fe& loadedForm() {
     frmd2fe& form = *fixture->form;
     if (form.cboname->count() != kRecords) {
         form.cboname->clear();
-        loadPlayerNames(form);
+        loadPlayerNames(form.host, form.state)(form.multiplayerTab());
     }
     return form;
 }
@@ -112,7 +112,7 @@ void BM_StartupLoad(benchmark::State& run) {
         run.PauseTiming();
         form.cboname->clear();
         run.ResumeTiming();
-        loadPlayerNames(form);
+        loadPlayerNames(form.host, form.state)(form.multiplayerTab());
         benchmark::DoNotOptimize(form.cboname->count());
     }
     if (form.cboname->count() != kRecords || form.cboname->currentText() != "SelectName")

@@ -15,6 +15,8 @@ bool runStartup(frmd2fe& form) {
         return false;
     }
     if (isBuildEngineGame(defaultGame)) s.gametype = "duke";
-    loadPlayerNames(form);
+    form.whenTabBuilt(frmd2fe::kMultiplayerTab, [&form, fill = loadPlayerNames(form.host, s)] {
+        fill(form.multiplayerTab());
+    });
     return true;
 }

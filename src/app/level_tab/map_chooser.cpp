@@ -16,6 +16,7 @@
 
 #include "app/frmd2fe.h"
 #include "app/level_tab/level_browser.h"
+#include "app/level_tab/level_view.h"
 #include "app/line_tip.h"
 #include "app/twips.h"
 #include "app/wiring.h"
@@ -79,27 +80,34 @@ QPoint popupPlace(const QRect& choice, QSize popup, const QRect& window, const Q
     return at;
 }
 
-MapChoiceInput readMapChoiceInput(frmd2fe& form) {
-    const LevelSelection levels = selectedLevels(form.levelView, form.state);
-    return mapChoiceInput({.section = form.state.nameofgame,
-                           .programText = form.txtexe->text(),
-                           .gameData = form.state.iwad,
+MapChoiceInput readMapChoiceInput(const LevelView& view, const QString& programText,
+                                  LauncherState& state) {
+    const LevelSelection levels = selectedLevels(view, state);
+    return mapChoiceInput({.section = state.nameofgame,
+                           .programText = programText,
+                           .gameData = state.iwad,
                            .levelFolder = levels.folder,
                            .levelNames = levels.names});
 }
 
-MapChooser::MapChooser(frmd2fe& form) : QObject(&form), form_(form) {
-    QWidget* page = form.SSTab1->widget(frmd2fe::kLevelTab);
+MapChooser::MapChooser(QWidget& window, QWidget* page, LevelView& view,
+                       const MapChoiceBoxes& boxes, Host& host, LauncherState& state)
+    : QObject(&window),
+      window_(window),
+      view_(view),
+      boxes_(boxes),
+      host_(host),
+      state_(state) {
     // Below the text files' list, in the room the classic tab leaves under it.
-    const int top = form.File2->geometry().bottom() + 5;
-    const QRect list = form.File2->geometry();
+    const int top = view.File2->geometry().bottom() + 5;
+    const QRect list = view.File2->geometry();
     Label20 = new QLabel(QStringLiteral("Map:"), page);
     Label20->setObjectName("Label20");
     Label20->setGeometry(list.x(), top + 3, twipsRect(0, 0, 435, 255).width(), 17);
     cbomap = new QComboBox(page);
     cbomap->setObjectName("cbomap");
     const int comboLeft = Label20->geometry().right() + 2;
-    cbomap->setGeometry(comboLeft, top, form.txtextrawads->geometry().right() - comboLeft + 1, 21);
+    cbomap->setGeometry(comboLeft, top, view.txtextrawads->geometry().right() - comboLeft + 1, 21);
     cbomap->setAccessibleName("Map:");
     cbomap->setEnabled(false);
     Label20->setBuddy(cbomap);
@@ -148,7 +156,7 @@ MapLoader& MapChooser::loader() {
 
 QLabel& MapChooser::popup() {
     if (!popup_) {
-        popup_ = new QLabel(&form_, Qt::ToolTip);
+        popup_ = new QLabel(&window_, Qt::ToolTip);
         popup_->setObjectName("mapPopup");
         popup_->setAccessibleName("Map preview");
     }
@@ -166,7 +174,7 @@ QString MapChooser::filePath(int file) const {
 
 // Nothing is read before a level file is chosen.
 void MapChooser::refresh() {
-    const MapChoiceInput in = readMapChoiceInput(form_);
+    const MapChoiceInput in = readMapChoiceInput(view_, boxes_.txtexe->text(), state_);
     const bool sameFiles = in.levelFiles == input_.levelFiles && in.archives == input_.archives &&
                            in.gameData == input_.gameData;
     if (sameFiles && in.section == input_.section && in.programName == input_.programName) return;
@@ -236,7 +244,7 @@ WarpChoice MapChooser::warpFor(const MapChoice& m) const {
 
 int MapChooser::boxesMap() const {
     const bool episodic = isEpisodicGame(input_.section);
-    const QString typed = warpSwitch(form_.txtwarp->text(), form_.txtlevel->text(), episodic);
+    const QString typed = warpSwitch(boxes_.txtwarp->text(), boxes_.txtlevel->text(), episodic);
     if (typed.isEmpty()) return -1;
     // A map the data file and a level file both hold is listed once; the level file's wins.
     for (size_t i = 0; i < list_.maps.size(); ++i) {
@@ -257,11 +265,11 @@ void MapChooser::choose(int index) {
     const WarpChoice w = warpFor(list_.maps[size_t(index)]);
     if (w.change) {
         fillingBoxes_ = true;
-        form_.txtwarp->setText(w.warp);
-        form_.txtlevel->setText(w.level);
+        boxes_.txtwarp->setText(w.warp);
+        boxes_.txtlevel->setText(w.level);
         fillingBoxes_ = false;
     } else if (!w.message.isEmpty()) {
-        form_.host.MessageBox(w.message, Buttons::Ok, QStringLiteral("Tarvolin"));
+        host_.MessageBox(w.message, Buttons::Ok, QStringLiteral("Tarvolin"));
         // The line still warps where the boxes say; so does the choice.
         followBoxes();
     }
@@ -278,7 +286,7 @@ MapFitInput MapChooser::fitInput(const MapList& list, unsigned needs) const {
 }
 
 void MapChooser::showTip() {
-    setLineTipPart(form_.txtcmdline, LineTipPart::MapFit,
+    setLineTipPart(boxes_.txtcmdline, LineTipPart::MapFit,
                    mapFit(fitInput(list_, deepNeeds_), engineInstalled, list_.uses).warning);
 }
 
@@ -287,7 +295,7 @@ bool MapChooser::awaitNeeds() {
     // The worker is still reading the files: the window waits for it, painting and showing
     // that it waits after a moment, rather than reading them again itself.
     QProgressDialog wait(QStringLiteral("Reading the maps of the chosen level files..."),
-                         QStringLiteral("Cancel"), 0, 0, &form_);
+                         QStringLiteral("Cancel"), 0, 0, &window_);
     wait.setObjectName("mapWait");
     wait.setWindowTitle(QStringLiteral("Tarvolin"));
     wait.setWindowModality(Qt::WindowModal);
@@ -311,7 +319,7 @@ bool MapChooser::confirmRun() {
     const QString warning = runWarning();
     if (warning.isEmpty()) return true;
     // Enter answers No: the launcher expects this run to fail.
-    return form_.host.AskDefaultNo(warning + QStringLiteral("\n\nStart the game anyway?"),
+    return host_.AskDefaultNo(warning + QStringLiteral("\n\nStart the game anyway?"),
                                    QStringLiteral("Tarvolin")) == Answer::Yes;
 }
 
@@ -321,7 +329,7 @@ bool MapChooser::eventFilter(QObject* watched, QEvent* event) {
         popup_->adjustSize();
         const QScreen* screen = cbomap->screen();
         popup_->move(popupPlace(QRect(cbomap->mapToGlobal(QPoint(0, 0)), cbomap->size()),
-                                popup_->size(), form_.frameGeometry(),
+                                popup_->size(), window_.frameGeometry(),
                                 screen ? screen->availableGeometry() : QRect()));
         popup_->show();
     } else if (watched == cbomap &&
@@ -341,7 +349,13 @@ bool MapChooser::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void wireMapChoice(frmd2fe& form) {
-    auto* choice = new MapChooser(form);
+    auto* choice =
+        new MapChooser(form, form.SSTab1->widget(frmd2fe::kLevelTab), form.levelView,
+                       {.txtwarp = form.txtwarp,
+                        .txtlevel = form.txtlevel,
+                        .txtexe = form.txtexe,
+                        .txtcmdline = form.txtcmdline},
+                       form.host, form.state);
     form.mapChoice = choice;
     auto refresh = [choice] { choice->refresh(); };
     // The level list shown anew after its folder changed is read once its choice is back.

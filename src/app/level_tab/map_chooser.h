@@ -13,13 +13,29 @@
 #include "launch/map_warp.h"
 #include "maps/map_list.h"
 
+class Host;
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QWidget;
 class MapLoader;
-class frmd2fe;
+struct LauncherState;
+struct LevelView;
 
-// What the map choice reads of the window (launch/map_choice.h makes it of what is shown).
-MapChoiceInput readMapChoiceInput(frmd2fe& form);
+// The boxes of the window's other parts the map choice works with: the warp boxes it fills by
+// choosing a map and follows as they are typed in, the program box it reads the engine from,
+// and the command line whose tip says when the engine can't run the maps.
+struct MapChoiceBoxes {
+    QLineEdit* txtwarp = nullptr;
+    QLineEdit* txtlevel = nullptr;
+    QLineEdit* txtexe = nullptr;
+    QLineEdit* txtcmdline = nullptr;
+};
+
+// What the map choice reads of the level tab, the program box and the chosen game (the
+// state's); launch/map_choice.h makes it of what is shown.
+MapChoiceInput readMapChoiceInput(const LevelView& view, const QString& programText,
+                                  LauncherState& state);
 
 // Where the map's popup drawing goes (global pixels): above the choice, within the window's
 // right edge when the window is wide enough, and always within the screen's free area.
@@ -31,7 +47,10 @@ QPoint popupPlace(const QRect& choice, QSize popup, const QRect& window, const Q
 class MapChooser : public QObject {
     Q_OBJECT
   public:
-    explicit MapChooser(frmd2fe& form);
+    // Its controls go on the level tab's page, below the text files' list; the window holds
+    // its popup and its waits.
+    MapChooser(QWidget& window, QWidget* page, LevelView& view, const MapChoiceBoxes& boxes,
+               Host& host, LauncherState& state);
 
     QLabel* Label20;  // "Map:"
     QComboBox* cbomap;
@@ -69,7 +88,11 @@ class MapChooser : public QObject {
     QString filePath(int file) const;
     MapFitInput fitInput(const MapList& list, unsigned needs) const;
 
-    frmd2fe& form_;
+    QWidget& window_;
+    LevelView& view_;
+    MapChoiceBoxes boxes_;
+    Host& host_;
+    LauncherState& state_;
     MapLoader* loader_ = nullptr;
     QLabel* popup_ = nullptr;
     MapChoiceInput input_;

@@ -3,11 +3,11 @@
 #include <QComboBox>
 #include <memory>
 
-#include "app/frmd2fe.h"
 #include "app/multiplayer_tab/multiplayer_view.h"
 #include "app/multiplayer_tab/player_profile.h"
 #include "multiplayer/player_database.h"
 #include "multiplayer/player_name_model.h"
+#include "platform/host.h"
 
 namespace {
 // The list takes the names straight from the bytes read: a database can hold many thousand
@@ -29,15 +29,13 @@ void fillPlayerNames(MultiplayerView& view, const PlayerDatabaseFile* db) {
 }
 }  // namespace
 
-void loadPlayerNames(frmd2fe& form) {
+std::function<void(MultiplayerView&)> loadPlayerNames(Host& host, const LauncherState& state) {
     // The database is read at start, so a fault in it is told then; the list it fills is on
     // the Multiplayer tab, built when that is first shown.
-    auto db = std::make_shared<PlayerDatabaseFile>(playerDatabasePath(form.state));
+    auto db = std::make_shared<PlayerDatabaseFile>(playerDatabasePath(state));
     if (!db->load(false)) {
-        reportDatabaseFault(form.host, db->message());
+        reportDatabaseFault(host, db->message());
         db.reset();
     }
-    form.whenTabBuilt(frmd2fe::kMultiplayerTab, [&form, db = std::move(db)] {
-        fillPlayerNames(form.multiplayerTab(), db.get());
-    });
+    return [db = std::move(db)](MultiplayerView& view) { fillPlayerNames(view, db.get()); };
 }

@@ -1,6 +1,11 @@
 #pragma once
 
-class frmd2fe;
+#include <functional>
 
-// The last step of start-up: fills the player-name list from the player database.
-void loadPlayerNames(frmd2fe& form);
+class Host;
+struct LauncherState;
+struct MultiplayerView;
+
+// The last step of start-up: reads the player database (a fault in it is told now) and gives
+// what fills the player-name list from it, for when the Multiplayer tab is built.
+std::function<void(MultiplayerView&)> loadPlayerNames(Host& host, const LauncherState& state);

@@ -102,7 +102,9 @@ void btnmapdir_Click(const SetupView& view, const LauncherState& state, Host& ho
     saveLevelFolder(state, host, view.Dir2->path());
 }
 
-void mnuleveldir_Click(frmd2fe& form) { saveLevelFolder(form.state, form.host, form.Dir1->path()); }
+void mnuleveldir_Click(const QString& levelFolder, const LauncherState& state, Host& host) {
+    saveLevelFolder(state, host, levelFolder);
+}
 
 void Drive2_Change(SetupView& view, Host& host) {
     const QString root = view.Drive2->drive();

@@ -13,7 +13,7 @@ void btnsave_Click(frmd2fe& form);
 // "Save Default Map Dir": the set-up folder as the chosen game's level folder.
 void btnmapdir_Click(const SetupView& view, const LauncherState& state, Host& host);
 // "Make Default Level Directory": the level browser's folder as the chosen game's level folder.
-void mnuleveldir_Click(frmd2fe& form);
+void mnuleveldir_Click(const QString& levelFolder, const LauncherState& state, Host& host);
 
 // The set-up lists follow each other: a drive shows its current folder, a folder its programs.
 void Drive2_Change(SetupView& view, Host& host);
