@@ -112,8 +112,9 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow, public 
     void fitToGame(const GameProfile& game, const QString& levelFolder) override;
     bool showLevelFolder(const QString& folder) override;
     frmreadtxt& viewer() override;
-    void runDoomEngine() override;
-    void runBuildEngine() override;
+    // The runs (window_runs.cpp): the controls read into their structs (app/run_readers.h),
+    // then the run given the window's state, its host and the window for what the run does.
+    void run(WindowRun which) override;
     bool showsMultiplayerTab() const override;
     RunSelection shownSelection() const override;
     NetworkRun shownNetworkRun() const override;

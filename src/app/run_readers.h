@@ -4,7 +4,9 @@
 #include "multiplayer/network_launch.h"
 #include "platform/network_endpoint.h"
 
-class frmd2fe;
+struct GameFrameView;
+struct LevelView;
+struct MultiplayerView;
 
 // The structs the runs and the command-line view are built from, each filled from the
 // window's controls here and nowhere else (the player profile: shownProfile). The
@@ -15,7 +17,8 @@ class frmd2fe;
 // after the WAD list's message box and the savegame slot's prompt; both are modal, so the
 // boxes can not change in between, and the runs join the state's fragments (the WAD list read
 // back from txtfindwads, the slot answered) after those dialogs, as they always did.
-RunSelection selection(const frmd2fe& form);
-EndpointTexts endpointTexts(const frmd2fe& form);
+RunSelection selection(const LevelView& levels, const GameFrameView& game);
+EndpointTexts endpointTexts(const MultiplayerView& view);
 // The selection, the Multiplayer tab's profile and the endpoint boxes.
-NetworkRun networkRun(const frmd2fe& form);
+NetworkRun networkRun(const LevelView& levels, const GameFrameView& game,
+                      const MultiplayerView& multiplayer);

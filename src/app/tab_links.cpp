@@ -8,7 +8,6 @@
 #include "app/level_tab/level_browser.h"
 #include "app/run_readers.h"
 #include "app/setup_tab/found_list_view.h"
-#include "app/window_runs.h"
 #include "games/game_table.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
@@ -47,15 +46,13 @@ bool frmd2fe::showLevelFolder(const QString& folder) {
     return ::showLevelFolder(levelView, host, folder);
 }
 
-void frmd2fe::runDoomEngine() { RunDoomEngine(*this); }
-
-void frmd2fe::runBuildEngine() { RunBuildEngine(*this); }
-
 bool frmd2fe::showsMultiplayerTab() const { return SSTab1->currentIndex() == kMultiplayerTab; }
 
-RunSelection frmd2fe::shownSelection() const { return selection(*this); }
+RunSelection frmd2fe::shownSelection() const { return selection(levelView, gameFrame); }
 
-NetworkRun frmd2fe::shownNetworkRun() const { return networkRun(*this); }
+NetworkRun frmd2fe::shownNetworkRun() const {
+    return networkRun(levelView, gameFrame, multiplayerTab());
+}
 
 QString frmd2fe::gameCaption(const GameProfile& game) const {
     return gameOption(game)->text().remove(u'&');

@@ -8,6 +8,17 @@
 class frmreadtxt;
 struct GameProfile;
 
+// The runs the window's buttons and lists start.
+enum class WindowRun {
+    DoomEngine,        // "Run Doom", a double click in the level list
+    BuildEngine,       // the Build games' run button, the same double click
+    FindWads,          // the Setup tab's WAD search
+    SaveResponseFile,  // the Setup tab's "Save Response File"
+    RunResponseFile,   // a double click in the response list
+    DoomNetwork,       // the Multiplayer tab's "Play"
+    Commit,            // the Multiplayer tab's Build-game network run
+};
+
 // What one part of the window asks of the others. The parts never include each other: their
 // handlers take this, and the window (frmd2fe) carries each request out on the part it goes to.
 // A test of one part can hand it a window of its own that records the requests.
@@ -27,9 +38,8 @@ class WindowLinks {
     virtual bool showLevelFolder(const QString& folder) = 0;
     // The text viewer, made the first time a file is shown.
     virtual frmreadtxt& viewer() = 0;
-    // The runs the run buttons start.
-    virtual void runDoomEngine() = 0;
-    virtual void runBuildEngine() = 0;
+    // The run, read from the window's controls as its button reads them.
+    virtual void run(WindowRun which) = 0;
 
     // What the command-line view shows the line of: whether the Multiplayer tab is shown, the
     // choice of a one-player run, of a network run (the Multiplayer tab is read only while it is

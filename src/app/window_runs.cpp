@@ -1,5 +1,4 @@
-#include "app/window_runs.h"
-
+// The runs as the window's buttons and lists start them: the RunWindow side's counterpart.
 #include <QLineEdit>
 
 #include "app/command_line_view.h"
@@ -12,37 +11,31 @@
 #include "multiplayer/network_launch.h"
 #include "platform/file_list.h"
 
-void RunDoomEngine(frmd2fe& form) {
-    const HeldCommandLine oneLine(form.commandLine, form, form.state);
-    RunDoomEngine(selection(form), form.state, form.host, form);
-}
-
-void RunBuildEngine(frmd2fe& form) {
-    const HeldCommandLine oneLine(form.commandLine, form, form.state);
-    RunBuildEngine(selection(form), form.state, form.host, form);
-}
-
-void FindWads(frmd2fe& form) {
-    const HeldCommandLine oneLine(form.commandLine, form, form.state);
-    FindWads(selection(form), form.state, form.host, form);
-}
-
-void SaveResponseFile(frmd2fe& form) {
-    const HeldCommandLine oneLine(form.commandLine, form, form.state);
-    SaveResponseFile(selection(form), form.txtresname->text(), form.state, form.host, form);
-}
-
-void RunResponseFile(frmd2fe& form) {
-    const HeldCommandLine oneLine(form.commandLine, form, form.state);
-    RunResponseFile(form.txtexe->text(), form.fileresponse->fileName(), form.state, form.host);
-}
-
-void btnplay_Click(frmd2fe& form) {
-    const HeldCommandLine oneLine(form.commandLine, form, form.state);
-    playDoomNetwork(networkRun(form), form.state, form.host, form);
-}
-
-void btnbuildmulti_Click(frmd2fe& form) {
-    const HeldCommandLine oneLine(form.commandLine, form, form.state);
-    playCommit(networkRun(form), form.state, form.host, form);
+void frmd2fe::run(WindowRun which) {
+    // The line shown waits for the run's end (app/command_line_view.h).
+    const HeldCommandLine oneLine(commandLine, *this, state);
+    switch (which) {
+        case WindowRun::DoomEngine:
+            RunDoomEngine(selection(levelView, gameFrame), state, host, *this);
+            break;
+        case WindowRun::BuildEngine:
+            RunBuildEngine(selection(levelView, gameFrame), state, host, *this);
+            break;
+        case WindowRun::FindWads:
+            FindWads(selection(levelView, gameFrame), state, host, *this);
+            break;
+        case WindowRun::SaveResponseFile:
+            SaveResponseFile(selection(levelView, gameFrame), txtresname->text(), state, host,
+                             *this);
+            break;
+        case WindowRun::RunResponseFile:
+            RunResponseFile(txtexe->text(), fileresponse->fileName(), state, host);
+            break;
+        case WindowRun::DoomNetwork:
+            playDoomNetwork(networkRun(levelView, gameFrame, multiplayerTab()), state, host, *this);
+            break;
+        case WindowRun::Commit:
+            playCommit(networkRun(levelView, gameFrame, multiplayerTab()), state, host, *this);
+            break;
+    }
 }

@@ -57,9 +57,9 @@ void File1_DblClick(const LevelView& view, WindowLinks& window, Host& host, Laun
         return;
     }
     if (state.gametype.isEmpty())
-        window.runDoomEngine();
+        window.run(WindowRun::DoomEngine);
     else
-        window.runBuildEngine();
+        window.run(WindowRun::BuildEngine);
 }
 
 void mnuemptypacks_Click(Host& host) {

@@ -5,7 +5,6 @@
 #include "app/frmd2fe.h"
 #include "app/level_tab/level_browser.h"
 #include "app/text_viewer.h"
-#include "app/window_runs.h"
 #include "app/wiring.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
@@ -61,13 +60,14 @@ void wireLevelBrowser(frmd2fe& form) {
         rereadShownFolders(form.levelView, setupFolders, form.host);
     });
     // The window has no menu for the folder list: its right button opens nothing.
-    QObject::connect(form.btnrun, &QPushButton::clicked, &form, [&form] { RunDoomEngine(form); });
+    QObject::connect(form.btnrun, &QPushButton::clicked, &form,
+                     [&form] { form.run(WindowRun::DoomEngine); });
     QObject::connect(form.btnrunbuild, &QPushButton::clicked, &form,
-                     [&form] { RunBuildEngine(form); });
+                     [&form] { form.run(WindowRun::BuildEngine); });
     // The button sits on the Setup tab, built when it is first shown.
     form.whenTabBuilt(frmd2fe::kSetupTab, [&form] {
         QObject::connect(form.btnfindwads, &QPushButton::clicked, &form,
-                         [&form] { FindWads(form); });
+                         [&form] { form.run(WindowRun::FindWads); });
     });
     showCurrentFolder(form.levelView, form.host);
 }
