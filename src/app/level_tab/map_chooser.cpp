@@ -90,14 +90,9 @@ MapChoiceInput readMapChoiceInput(const LevelView& view, const QString& programT
                            .levelNames = levels.names});
 }
 
-MapChooser::MapChooser(QWidget& window, QWidget* page, LevelView& view,
-                       const MapChoiceBoxes& boxes, Host& host, LauncherState& state)
-    : QObject(&window),
-      window_(window),
-      view_(view),
-      boxes_(boxes),
-      host_(host),
-      state_(state) {
+MapChooser::MapChooser(QWidget& window, QWidget* page, LevelView& view, const MapChoiceBoxes& boxes,
+                       Host& host, LauncherState& state)
+    : QObject(&window), window_(window), view_(view), boxes_(boxes), host_(host), state_(state) {
     // Below the text files' list, in the room the classic tab leaves under it.
     const int top = view.File2->geometry().bottom() + 5;
     const QRect list = view.File2->geometry();
@@ -320,7 +315,7 @@ bool MapChooser::confirmRun() {
     if (warning.isEmpty()) return true;
     // Enter answers No: the launcher expects this run to fail.
     return host_.AskDefaultNo(warning + QStringLiteral("\n\nStart the game anyway?"),
-                                   QStringLiteral("Tarvolin")) == Answer::Yes;
+                              QStringLiteral("Tarvolin")) == Answer::Yes;
 }
 
 bool MapChooser::eventFilter(QObject* watched, QEvent* event) {
@@ -349,13 +344,12 @@ bool MapChooser::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void wireMapChoice(frmd2fe& form) {
-    auto* choice =
-        new MapChooser(form, form.SSTab1->widget(frmd2fe::kLevelTab), form.levelView,
-                       {.txtwarp = form.txtwarp,
-                        .txtlevel = form.txtlevel,
-                        .txtexe = form.txtexe,
-                        .txtcmdline = form.txtcmdline},
-                       form.host, form.state);
+    auto* choice = new MapChooser(form, form.SSTab1->widget(frmd2fe::kLevelTab), form.levelView,
+                                  {.txtwarp = form.txtwarp,
+                                   .txtlevel = form.txtlevel,
+                                   .txtexe = form.txtexe,
+                                   .txtcmdline = form.txtcmdline},
+                                  form.host, form.state);
     form.mapChoice = choice;
     auto refresh = [choice] { choice->refresh(); };
     // The level list shown anew after its folder changed is read once its choice is back.

@@ -38,7 +38,8 @@ void wireSetupTab(frmd2fe& form, const QString& startFolder) {
 
 void wireSetup(frmd2fe& form) {
     frmd2fe* f = &form;
-    QObject::connect(form.mnuleveldir, &QAction::triggered, f, [f] { mnuleveldir_Click(f->Dir1->path(), f->state, f->host); });
+    QObject::connect(form.mnuleveldir, &QAction::triggered, f,
+                     [f] { mnuleveldir_Click(f->Dir1->path(), f->state, f->host); });
     // The tab's controls are built when it is first shown.
     form.whenTabBuilt(frmd2fe::kSetupTab,
                       [f, folder = form.host.currentFolder()] { wireSetupTab(*f, folder); });
