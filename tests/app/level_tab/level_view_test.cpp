@@ -5,15 +5,20 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "app/frmreadtxt.h"
+#include "app/level_tab/dropped_paths.h"
 #include "app/level_tab/level_browser.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
 #include "platform/file_list.h"
 #include "shared/launcher_state.h"
+#include "support/fake_host.h"
 #include "support/qstring_print.h"
+#include "support/recording_window_links.h"
 
 namespace {
 
@@ -51,6 +56,78 @@ TEST(LevelView, BuiltAloneItsChoiceIsTheSelectedRowsInListOrder) {
     EXPECT_EQ(levels.folder, view.Dir1->path());
     EXPECT_EQ(levels.names, (QStringList{"a.wad", "c.wad"}));
     EXPECT_EQ(state.counter, 3);
+}
+
+// A level tab built alone on a folder of two levels and a text file.
+struct LevelTabAlone {
+    QTemporaryDir dir;
+    QWidget page;
+    LevelView view;
+    FakeHost host;
+    LauncherState state;
+    QStringList timeline;
+    RecordingWindowLinks links{timeline};
+
+    LevelTabAlone() {
+        for (const char* name : {"a.wad", "b.wad", "notes.txt"}) {
+            QFile f(dir.filePath(name));
+            if (f.open(QIODevice::WriteOnly)) f.write(name);
+        }
+        buildLevelView(view, &page);
+        view.Dir1->setPath(dir.path());
+        view.File1->setPath(dir.path());
+    }
+};
+
+// A double click in the level list built alone: with a game set up and a level selected it
+// asks the window for the game's run (its engine's kind), else it tells why nothing starts.
+TEST(LevelView, ADoubleClickAsksForTheChosenGamesRunOrTellsWhyNot) {
+    const QString why = "You have not chosen a game, or you have not highlighted a level to play.";
+    struct Case {
+        const char* name;
+        bool selected;
+        const char* gameexe;
+        const char* gametype;
+        QStringList links;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"Doom engine", true, "/games/doom2/doom2", "", {"Links run DoomEngine"}, {}},
+        {"Build engine", true, "/games/duke/eduke32", "duke", {"Links run BuildEngine"}, {}},
+        {"nothing selected", false, "/games/doom2/doom2", "", {}, {why}},
+        {"no game set up", true, "nogame", "", {}, {why}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelTabAlone tab;
+        ASSERT_EQ(tab.view.File1->count(), 2);
+        if (c.selected) tab.view.File1->select(1, true);
+        tab.state.gameexe = c.gameexe;
+        tab.state.gametype = c.gametype;
+        File1_DblClick(tab.view, tab.links, tab.host, tab.state);
+        EXPECT_EQ(tab.timeline, c.links);
+        EXPECT_EQ(tab.host.messageTexts(), c.messages);
+        EXPECT_EQ(tab.state.counter, 2);
+    }
+}
+
+// Dropped on the level tab built alone: level files are selected in their folder, a text file
+// opens in the window's viewer captioned with its path.
+TEST(LevelView, DroppedLevelsAreSelectedAndATextFileOpensInTheViewer) {
+    LevelTabAlone tab;
+    tab.state.nameofgame = "doom2";
+    openDroppedPaths(tab.view, tab.links, tab.host, tab.state, {tab.dir.filePath("b.wad")});
+    EXPECT_EQ(levelChoice(tab.view).names, QStringList{"b.wad"});
+    EXPECT_EQ(tab.links.viewerIfMade(), nullptr) << "no text file, no viewer";
+
+    openDroppedPaths(tab.view, tab.links, tab.host, tab.state, {tab.dir.filePath("notes.txt")});
+    frmreadtxt* viewer = tab.links.viewerIfMade();
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(viewer->windowTitle().startsWith("Reading "))
+        << viewer->windowTitle().toStdString();
+    EXPECT_TRUE(viewer->windowTitle().endsWith("notes.txt")) << viewer->windowTitle().toStdString();
+    EXPECT_EQ(viewer->txtfile->toPlainText(), "notes.txt");
+    EXPECT_TRUE(tab.host.messages.empty());
 }
 
 }  // namespace
