@@ -17,7 +17,7 @@ void frmd2fe::chooseGame(const GameProfile& game) {
     SelectGame(gameFrame, game, *this, host, state);
 }
 
-void frmd2fe::offerFoundPrograms() { ::offerFoundPrograms(*this); }
+void frmd2fe::offerFoundPrograms() { ::offerFoundPrograms(foundList); }
 
 void frmd2fe::offerSetup() {
     SSTab1->setCurrentIndex(kSetupTab);

@@ -14,7 +14,9 @@ namespace {
 constexpr int kSetupTab = 2;
 
 FoundListView* foundListOf(frmd2fe& form) {
-    if (!form.foundList) form.foundList = new FoundListView(form);
+    if (!form.foundList)
+        form.foundList = new FoundListView(
+            &form, [&form]() -> SetupView& { return form.setupTab(); }, form.state);
     return form.foundList;
 }
 }  // namespace
@@ -43,5 +45,6 @@ void wireFoundList(frmd2fe& form) {
     QObject::connect(form.lstfound, &QListWidget::currentRowChanged, view,
                      [view](int row) { view->choose(row); });
     QObject::connect(form.Dir2, &DirList::Change, view, [view] { view->setupFolderChanged(); });
-    QObject::connect(form.btniwad, &QToolButton::clicked, view, [&form] { btniwad_Click(form); });
+    QObject::connect(form.btniwad, &QToolButton::clicked, view,
+                     [&form] { btniwad_Click(form.setupTab(), form.host); });
 }

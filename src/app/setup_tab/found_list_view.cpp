@@ -6,8 +6,9 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-#include "app/frmd2fe.h"
 #include "app/setup_tab/game_location_setup.h"
+#include "app/setup_tab/setup_view.h"
+#include "app/window_links.h"
 #include "engines/data_file_check.h"
 #include "engines/engine_table.h"
 #include "engines/found_list.h"
@@ -15,6 +16,7 @@
 #include "platform/dir_list.h"
 #include "platform/file_list.h"
 #include "platform/host.h"
+#include "shared/launcher_state.h"
 
 namespace {
 constexpr int kProgramRole = Qt::UserRole;
@@ -29,7 +31,9 @@ void addNote(QListWidget& list, const QString& text) {
 
 }  // namespace
 
-FoundListView::FoundListView(frmd2fe& form) : QObject(&form), form_(form) {
+FoundListView::FoundListView(QObject* owner, std::function<SetupView&()> setupTab,
+                             const LauncherState& state)
+    : QObject(owner), setupTab_(std::move(setupTab)), state_(state) {
     connect(&search_, &EngineSearch::finished, this, &FoundListView::fill);
 }
 
@@ -39,15 +43,16 @@ void FoundListView::show() {
 }
 
 void FoundListView::offer() {
-    chooseBestFor_ = form_.state.nameofgame;
+    chooseBestFor_ = state_.nameofgame;
     show();
 }
 
 void FoundListView::fill() {
     // The Setup tab may not be built yet; it fills the list when it is shown.
-    if (!form_.lstfound) return;
-    QListWidget& list = *form_.lstfound;
-    const QString game = form_.state.nameofgame;
+    const SetupView& tab = setupTab_();
+    if (!tab.lstfound) return;
+    QListWidget& list = *tab.lstfound;
+    const QString game = state_.nameofgame;
     const Findings* findings = search_.findings();
     const bool chooseBest = !chooseBestFor_.isEmpty() && chooseBestFor_ == game;
     if (list.count() > 0 && game == shownGame_ && (findings != nullptr) == shownFindings_ &&
@@ -90,83 +95,86 @@ void FoundListView::fill() {
 }
 
 void FoundListView::choose(int row) {
-    const QListWidgetItem* item = form_.lstfound->item(row);
+    SetupView& tab = setupTab_();
+    const QListWidgetItem* item = tab.lstfound->item(row);
     if (!item) return;
     const QString program = item->data(kProgramRole).toString();
     if (program.isEmpty()) return;
     const QFileInfo file(program);
     // A program in the folder the lists show leaves them as they are.
-    if (QDir::fromNativeSeparators(form_.Dir2->path()) != file.path())
-        showSetupFolder(form_.setupTab(), QDir::toNativeSeparators(file.path()));
-    const int index = form_.File3->indexOf(file.fileName());
-    if (index >= 0) form_.File3->setCurrentRow(index);
-    form_.txtiwad->setText(QDir::toNativeSeparators(item->data(kIwadRole).toString()));
+    if (QDir::fromNativeSeparators(tab.Dir2->path()) != file.path())
+        showSetupFolder(tab, QDir::toNativeSeparators(file.path()));
+    const int index = tab.File3->indexOf(file.fileName());
+    if (index >= 0) tab.File3->setCurrentRow(index);
+    tab.txtiwad->setText(QDir::toNativeSeparators(item->data(kIwadRole).toString()));
 }
 
 void FoundListView::setupFolderChanged() {
-    const QListWidgetItem* item = form_.lstfound->currentItem();
+    const SetupView& tab = setupTab_();
+    const QListWidgetItem* item = tab.lstfound->currentItem();
     if (!item) return;
     const QString program = item->data(kProgramRole).toString();
     if (program.isEmpty() ||
-        QDir::fromNativeSeparators(form_.Dir2->path()) == QFileInfo(program).path())
+        QDir::fromNativeSeparators(tab.Dir2->path()) == QFileInfo(program).path())
         return;
-    if (form_.txtiwad->text() == QDir::toNativeSeparators(item->data(kIwadRole).toString()))
-        form_.txtiwad->clear();
-    const QSignalBlocker quiet(form_.lstfound);
-    form_.lstfound->setCurrentRow(-1);
+    if (tab.txtiwad->text() == QDir::toNativeSeparators(item->data(kIwadRole).toString()))
+        tab.txtiwad->clear();
+    const QSignalBlocker quiet(tab.lstfound);
+    tab.lstfound->setCurrentRow(-1);
 }
 
 void FoundListView::dropChoice() {
-    const QListWidgetItem* item = form_.lstfound->currentItem();
+    const SetupView& tab = setupTab_();
+    const QListWidgetItem* item = tab.lstfound->currentItem();
     if (!item) return;
     const QFileInfo program(item->data(kProgramRole).toString());
-    if (form_.File3->selectedName() == program.fileName() &&
-        QDir::fromNativeSeparators(form_.Dir2->path()) == program.path()) {
-        form_.File3->clearSelection();
-        form_.File3->setCurrentIndex(QModelIndex());
+    if (tab.File3->selectedName() == program.fileName() &&
+        QDir::fromNativeSeparators(tab.Dir2->path()) == program.path()) {
+        tab.File3->clearSelection();
+        tab.File3->setCurrentIndex(QModelIndex());
     }
     if (!item->data(kIwadRole).toString().isEmpty() &&
-        form_.txtiwad->text() == QDir::toNativeSeparators(item->data(kIwadRole).toString()))
-        form_.txtiwad->clear();
-    const QSignalBlocker quiet(form_.lstfound);
-    form_.lstfound->setCurrentRow(-1);
+        tab.txtiwad->text() == QDir::toNativeSeparators(item->data(kIwadRole).toString()))
+        tab.txtiwad->clear();
+    const QSignalBlocker quiet(tab.lstfound);
+    tab.lstfound->setCurrentRow(-1);
 }
 
 QString FoundListView::chosenProgram() const {
-    const QListWidgetItem* item = form_.lstfound->currentItem();
+    const QListWidgetItem* item = setupTab_().lstfound->currentItem();
     return item ? item->data(kProgramRole).toString() : QString();
 }
 
-void offerFoundPrograms(frmd2fe& form) {
-    if (form.foundList) form.foundList->offer();
+void offerFoundPrograms(FoundListView* found) {
+    if (found) found->offer();
 }
 
-bool applyFoundChoice(frmd2fe& form, const QString& savedProgram) {
-    if (!form.foundList) return false;
-    const QString chosen = form.foundList->chosenProgram();
+bool applyFoundChoice(const FoundListView* found, const QString& savedProgram, WindowLinks& window,
+                      Host& host, const LauncherState& state) {
+    if (!found) return false;
+    const QString chosen = found->chosenProgram();
     if (chosen.isEmpty() ||
         QDir::fromNativeSeparators(savedProgram) != QDir::fromNativeSeparators(chosen))
         return false;
-    const GameProfile* game = gameBySection(form.state.nameofgame);
+    const GameProfile* game = gameBySection(state.nameofgame);
     if (!game) return false;
-    form.chooseGame(*game);
-    const QString iwad = form.state.iwad;
-    form.host.MessageBox(
-        QStringLiteral("%1 is set up: \"%2\" starts %3%4.")
-            .arg(gameName(game->section), QString::fromLatin1(game->runCaption),
-                 QFileInfo(chosen).fileName(),
-                 iwad.isEmpty() ? QString() : " with " + QFileInfo(iwad).fileName()));
+    window.chooseGame(*game);
+    const QString iwad = state.iwad;
+    host.MessageBox(QStringLiteral("%1 is set up: \"%2\" starts %3%4.")
+                        .arg(gameName(game->section), QString::fromLatin1(game->runCaption),
+                             QFileInfo(chosen).fileName(),
+                             iwad.isEmpty() ? QString() : " with " + QFileInfo(iwad).fileName()));
     return true;
 }
 
-void btniwad_Click(frmd2fe& form) {
-    const QString path = form.host.chooseOpenFile(QStringLiteral("Choose the game's data file"),
-                                                  QStringLiteral("Game data (*.wad) | *.wad"));
+void btniwad_Click(SetupView& view, Host& host) {
+    const QString path = host.chooseOpenFile(QStringLiteral("Choose the game's data file"),
+                                             QStringLiteral("Game data (*.wad) | *.wad"));
     if (path.isEmpty()) return;
     // Another game's data is told at the save, where the game it is saved for is sure.
     if (const QString problem = dataFileProblem(path, QString()); !problem.isEmpty()) {
-        form.host.MessageBox(problem, Buttons::Ok, QStringLiteral("Tarvolin"));
+        host.MessageBox(problem, Buttons::Ok, QStringLiteral("Tarvolin"));
         return;
     }
-    form.txtiwad->setText(QDir::toNativeSeparators(path));
+    view.txtiwad->setText(QDir::toNativeSeparators(path));
 }

@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/frmd2fe.h"
 #include "app/setup_tab/found_list_view.h"
 #include "app/setup_tab/game_data_setting.h"
 #include "app/setup_tab/setup_view.h"
@@ -16,6 +15,7 @@
 #include "platform/file_list.h"
 #include "platform/host.h"
 #include "settings/settings_file.h"
+#include "shared/launcher_state.h"
 
 namespace {
 const QString kNoGame = QStringLiteral("You did not select a game.");
@@ -57,45 +57,44 @@ void saveLevelFolder(const LauncherState& state, Host& host, const QString& fold
 }
 }  // namespace
 
-void btnsave_Click(frmd2fe& form) {
-    if (form.state.nameofgame.isEmpty()) {
-        form.host.MessageBox(kNoGame);
+void btnsave_Click(SetupView& view, const FoundListView* found, WindowLinks& window, Host& host,
+                   LauncherState& state) {
+    if (state.nameofgame.isEmpty()) {
+        host.MessageBox(kNoGame);
         return;
     }
     // Without a program the stored path would be the bare folder, and the game could never
     // start from it.
-    const QString program = selectedProgram(*form.File3);
+    const QString program = selectedProgram(*view.File3);
     if (program.isEmpty()) {
-        form.host.MessageBox(kNoProgram);
+        host.MessageBox(kNoProgram);
         return;
     }
     // Another game's engine is most often a choice left over from that game.
-    if (const QString question = foreignProgramQuestion(program, form.state.nameofgame);
-        !question.isEmpty() &&
-        form.host.MessageBox(question, Buttons::YesNo, "Tarvolin") != Answer::Yes)
+    if (const QString question = foreignProgramQuestion(program, state.nameofgame);
+        !question.isEmpty() && host.MessageBox(question, Buttons::YesNo, "Tarvolin") != Answer::Yes)
         return;
     // A data file the game can not play is told now, not by the engine at the first run.
     for (const QString& problem :
-         {dataFileSaveProblem(form.setupTab(), form.state),
-          missingGameDataProblem(form.setupTab(), form.state, form.foundList, program)}) {
+         {dataFileSaveProblem(view, state), missingGameDataProblem(view, state, found, program)}) {
         if (problem.isEmpty()) continue;
-        form.host.MessageBox(problem, Buttons::Ok, "Tarvolin");
+        host.MessageBox(problem, Buttons::Ok, "Tarvolin");
         return;
     }
-    const GameLocation v = gameLocation(form.Dir2->path(), program, QDir::separator());
+    const GameLocation v = gameLocation(view.Dir2->path(), program, QDir::separator());
     if (!saveForChosenGame(
-            form.state, form.host,
+            state, host,
             {{"nameofexe", v.nameofexe}, {"dirofexe", v.dirofexe}, {"driveofexe", v.driveofexe}}))
         return;
     QString reason;
-    if (!saveGameDataFile(form.setupTab(), form.state, &reason)) {
-        form.host.MessageBox(QStringLiteral("The settings could not be saved in %1: %2")
-                                 .arg(form.state.inifile, reason));
+    if (!saveGameDataFile(view, state, &reason)) {
+        host.MessageBox(
+            QStringLiteral("The settings could not be saved in %1: %2").arg(state.inifile, reason));
         return;
     }
     // A line of the found list is set up at once: choosing it was the whole set-up.
-    if (applyFoundChoice(form, v.nameofexe)) return;
-    form.host.MessageBox(kRestartAfterGame);
+    if (applyFoundChoice(found, v.nameofexe, window, host, state)) return;
+    host.MessageBox(kRestartAfterGame);
 }
 
 void btnmapdir_Click(const SetupView& view, const LauncherState& state, Host& host) {

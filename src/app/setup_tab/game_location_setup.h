@@ -2,14 +2,16 @@
 
 #include "settings/game_location.h"
 
+class FoundListView;
 class Host;
-class frmd2fe;
+class WindowLinks;
 struct LauncherState;
 struct SetupView;
 
 // "Save Current Game": the chosen game's program, folder and drive. A line of the found list
-// saved is chosen at once, through the window.
-void btnsave_Click(frmd2fe& form);
+// (found, when the tab has one) saved is chosen at once, through the window.
+void btnsave_Click(SetupView& view, const FoundListView* found, WindowLinks& window, Host& host,
+                   LauncherState& state);
 // "Save Default Map Dir": the set-up folder as the chosen game's level folder.
 void btnmapdir_Click(const SetupView& view, const LauncherState& state, Host& host);
 // "Make Default Level Directory": the level browser's folder as the chosen game's level folder.

@@ -25,7 +25,8 @@ void wireSetupTab(frmd2fe& form, const QString& startFolder) {
                 QStringLiteral("The folder %1 can not be read: %2").arg(folder, reason),
                 Buttons::Ok, "Tarvolin");
         });
-    QObject::connect(form.btnsave, &QPushButton::clicked, f, [f] { btnsave_Click(*f); });
+    QObject::connect(form.btnsave, &QPushButton::clicked, f,
+                     [f] { btnsave_Click(f->setupTab(), f->foundList, *f, f->host, f->state); });
     QObject::connect(form.btnmapdir, &QPushButton::clicked, f,
                      [f] { btnmapdir_Click(f->setupTab(), f->state, f->host); });
     QObject::connect(form.btnclearsettings, &QPushButton::clicked, f,
