@@ -23,6 +23,8 @@ set(TARVOLIN_POSIX_ONLY_TESTS
   faults/read_only_game_folder_test\\.cpp
   faults/viewer_faults_test\\.cpp
   app/text_viewer_test\\.cpp
+  # Programs listed by their executable bit.
+  app/setup_tab/setup_view_test\\.cpp
   viewer/viewer_text_test\\.cpp
   multiplayer/player_database_test\\.cpp
   support/real_engine\\.cpp
