@@ -115,6 +115,18 @@ void followChanges(frmd2fe& form) {
 
 HeldCommandLine::HeldCommandLine(frmd2fe& form) : form_(form) { ++form_.heldCommandLine; }
 
+HeldCommandLine::HeldCommandLine(frmd2fe& form, const RunSelection& in, LauncherState state)
+    : form_(form) {
+    ++form_.heldCommandLine;
+    const QString line = shownStartLine(in, state);
+    form_.txtcmdline->setText(line);
+    form_.txtcmdline->setCursorPosition(0);
+    setLineTipPart(form_.txtcmdline, LineTipPart::PortLine,
+                   plannedStartNotes(in, state).join(u'\n'));
+}
+
+void showCommandLineAgain(frmd2fe& form) { showPlannedLine(form); }
+
 HeldCommandLine::~HeldCommandLine() {
     if (--form_.heldCommandLine == 0) showPlannedLine(form_);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "launch/run_selection.h"
+#include "shared/launcher_state.h"
+
 class frmd2fe;
 
 // The command-line view works its line out again after every change of a control that feeds a
@@ -8,6 +11,9 @@ class frmd2fe;
 class HeldCommandLine {
   public:
     explicit HeldCommandLine(frmd2fe& form);
+    // A run of another choice than the window's (a play set): the view shows that run's line
+    // until the run is over, then the window's own again.
+    HeldCommandLine(frmd2fe& form, const RunSelection& in, LauncherState state);
     ~HeldCommandLine();
     HeldCommandLine(const HeldCommandLine&) = delete;
     HeldCommandLine& operator=(const HeldCommandLine&) = delete;
@@ -15,3 +21,7 @@ class HeldCommandLine {
   private:
     frmd2fe& form_;
 };
+
+// Works the line out again now: after a change the view does not follow by itself (an order
+// given in a dialog).
+void showCommandLineAgain(frmd2fe& form);

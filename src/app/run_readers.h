@@ -15,7 +15,12 @@ class frmd2fe;
 // after the WAD list's message box and the savegame slot's prompt; both are modal, so the
 // boxes can not change in between, and the runs join the state's fragments (the WAD list read
 // back from txtfindwads, the slot answered) after those dialogs, as they always did.
+// The level files in the order the user gave them (Load Order), while it holds.
 RunSelection selection(const frmd2fe& form);
+// The level list's choice in its own order, as listed.
+LevelSelection listedChoice(const frmd2fe& form);
+// The map shown in the level tab's Map drop-down; empty when it shows none.
+QString chosenMap(const frmd2fe& form);
 EndpointTexts endpointTexts(const frmd2fe& form);
 // The selection, the Multiplayer tab's profile and the endpoint boxes.
 NetworkRun networkRun(const frmd2fe& form);

@@ -4,6 +4,7 @@
 
 #include "app/command_line_view.h"
 #include "app/frmd2fe.h"
+#include "app/play_sets/set_run_place.h"
 #include "app/run_readers.h"
 #include "launch/build_launch.h"
 #include "launch/doom_launch.h"
@@ -14,12 +15,18 @@
 
 void RunDoomEngine(frmd2fe& form) {
     const HeldCommandLine oneLine(form);
-    RunDoomEngine(selection(form), form.state, form.host, form);
+    const RunSelection in = selection(form);
+    SetRunPlace place = setRunPlace(form);
+    runKeptAsLast(place, in, chosenMap(form),
+                  [&](RunWindow& window) { RunDoomEngine(in, form.state, form.host, window); });
 }
 
 void RunBuildEngine(frmd2fe& form) {
     const HeldCommandLine oneLine(form);
-    RunBuildEngine(selection(form), form.state, form.host, form);
+    const RunSelection in = selection(form);
+    SetRunPlace place = setRunPlace(form);
+    runKeptAsLast(place, in, chosenMap(form),
+                  [&](RunWindow& window) { RunBuildEngine(in, form.state, form.host, window); });
 }
 
 void FindWads(frmd2fe& form) {

@@ -1,0 +1,104 @@
+// The Play Sets menu, its dialogs and the level list's "Load Order…", connected to the window.
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "app/command_line_view.h"
+#include "app/frmd2fe.h"
+#include "app/play_sets/load_order_dialog.h"
+#include "app/play_sets/manage_dialog.h"
+#include "app/play_sets/set_run_place.h"
+#include "app/run_readers.h"
+#include "app/wiring.h"
+#include "platform/dir_list.h"
+#include "platform/file_list.h"
+#include "platform/host.h"
+#include "sets/play_set_store.h"
+
+SetRunPlace setRunPlace(frmd2fe& form) {
+    return {.host = form.host,
+            .state = form.state,
+            .window = form,
+            .view = form.playSetsView,
+            .holdLine = [&form](const SetRunInput& input) -> std::shared_ptr<void> {
+                return std::make_shared<HeldCommandLine>(form, input.selection, input.state);
+            }};
+}
+
+namespace {
+
+void startSet(frmd2fe& form, const PlaySet& set) {
+    SetRunPlace place = setRunPlace(form);
+    startPlaySet(place, set);
+}
+
+// The sets are read when the menu opens, never before: a launcher with a thousand sets starts
+// as fast as one with none.
+void fillMenu(frmd2fe& form) {
+    PlaySetsView& view = form.playSetsView;
+    const QString folder = setsFolder(form.state);
+    const QList<PlaySet> sets = folder.isEmpty() ? QList<PlaySet>() : PlaySetStore(folder).list();
+    fillSetItems(view, sets, [&form](const PlaySet& set) { startSet(form, set); });
+    view.mnurunagain->setEnabled(hasLastRun(view, form.state, true));
+    view.lastRunKnown = true;
+    view.mnuloadorder->setEnabled(!listedChoice(form).names.isEmpty());
+}
+
+// "Load Order…" of the window's choice: the order held for it, or the list's own to begin
+// with. It holds for that choice's runs until the choice changes.
+void orderCurrentChoice(frmd2fe& form) {
+    const LevelSelection listed = listedChoice(form);
+    if (listed.names.isEmpty()) {
+        form.host.MessageBox(
+            QStringLiteral("Choose the files in the level list first: the load order is theirs."),
+            Buttons::Ok, QStringLiteral("Load Order"));
+        return;
+    }
+    const std::optional<LoadOrder>& held = form.playSetsView.heldOrder;
+    const LoadOrder start = held && orderFits(listed, *held) ? *held : loadOrderOf(listed);
+    askLoadOrder(&form, start.files, [&form, folder = listed.folder](const QList<SetFile>& files) {
+        form.playSetsView.heldOrder = LoadOrder{folder, files};
+        showCommandLineAgain(form);
+    });
+}
+
+void saveChoice(frmd2fe& form) {
+    saveAsPlaySet(form.host, form.state, selection(form), chosenMap(form),
+                  form.playSetsView.heldOrder);
+}
+
+}  // namespace
+
+void wirePlaySets(frmd2fe& form) {
+    PlaySetsView& view = form.playSetsView;
+    buildPlaySetsMenu(view, form.menuBar(), form.mnuhelp);
+    QObject::connect(view.mnuplaysets, &QMenu::aboutToShow, &form, [&form] { fillMenu(form); });
+    QObject::connect(view.mnusaveset, &QAction::triggered, &form, [&form] { saveChoice(form); });
+    QObject::connect(view.mnumanagesets, &QAction::triggered, &form, [&form] {
+        openPlaySetsManager(form.host, setsFolder(form.state), form.playSetsView.shortcutWriter,
+                            &form);
+    });
+    QObject::connect(view.mnuloadorder, &QAction::triggered, &form,
+                     [&form] { orderCurrentChoice(form); });
+    QObject::connect(view.mnurunagain, &QAction::triggered, &form, [&form] {
+        SetRunPlace place = setRunPlace(form);
+        runAgain(place);
+    });
+    // The level list's own menu offers the order of its choice.
+    form.File1->addAction(view.mnuloadorder);
+    form.File1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // A new choice has the list's order until it is given another.
+    auto dropOrder = [&form] { form.playSetsView.heldOrder.reset(); };
+    QObject::connect(form.File1->selectionModel(), &QItemSelectionModel::selectionChanged, &form,
+                     dropOrder);
+    QObject::connect(form.File1->model(), &QAbstractItemModel::modelReset, &form, dropOrder);
+    QObject::connect(form.Dir1, &DirList::Change, &form, dropOrder);
+    // Run Again's shortcut works before the menu was ever opened: once the start-up has found
+    // the settings, a sets file is taken to hold a run (the menu reads it when it opens).
+    QTimer::singleShot(0, &form, [&form] {
+        PlaySetsView& view = form.playSetsView;
+        if (!view.lastRunKnown) view.mnurunagain->setEnabled(hasLastRun(view, form.state, false));
+    });
+}
