@@ -43,19 +43,13 @@ void fillMenu(frmd2fe& form) {
     fillSetItems(view, sets, [&form](const PlaySet& set) { startSet(form, set); });
     view.mnurunagain->setEnabled(hasLastRun(view, form.state, true));
     view.lastRunKnown = true;
-    view.mnuloadorder->setEnabled(!listedChoice(form).names.isEmpty());
 }
 
 // "Load Order…" of the window's choice: the order held for it, or the list's own to begin
 // with. It holds for that choice's runs until the choice changes.
 void orderCurrentChoice(frmd2fe& form) {
     const LevelSelection listed = listedChoice(form);
-    if (listed.names.isEmpty()) {
-        form.host.MessageBox(
-            QStringLiteral("Choose the files in the level list first: the load order is theirs."),
-            Buttons::Ok, QStringLiteral("Load Order"));
-        return;
-    }
+    if (listed.names.isEmpty()) return;
     const std::optional<LoadOrder>& held = form.playSetsView.heldOrder;
     const LoadOrder start = held && orderFits(listed, *held) ? *held : loadOrderOf(listed);
     askLoadOrder(&form, start.files, [&form, folder = listed.folder](const QList<SetFile>& files) {
@@ -86,11 +80,18 @@ void wirePlaySets(frmd2fe& form) {
         SetRunPlace place = setRunPlace(form);
         runAgain(place);
     });
-    // The level list's own menu offers the order of its choice.
-    form.File1->addAction(view.mnuloadorder);
-    form.File1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    // A new choice has the list's order until it is given another.
-    auto dropOrder = [&form] { form.playSetsView.heldOrder.reset(); };
+    // The level list's right click opens the Options menu: it offers the order of the list's
+    // choice too, after "Refresh Wad List".
+    const QList<QAction*> options = form.mnuoptions->actions();
+    const qsizetype refresh = options.indexOf(form.mnurefresh);
+    form.mnuoptions->insertAction(options.value(refresh + 1), view.mnuloadorder);
+    // A new choice has the list's order until it is given another; with none chosen there is
+    // no order to give.
+    view.mnuloadorder->setEnabled(false);
+    auto dropOrder = [&form] {
+        form.playSetsView.heldOrder.reset();
+        form.playSetsView.mnuloadorder->setEnabled(form.File1->selectionModel()->hasSelection());
+    };
     QObject::connect(form.File1->selectionModel(), &QItemSelectionModel::selectionChanged, &form,
                      dropOrder);
     QObject::connect(form.File1->model(), &QAbstractItemModel::modelReset, &form, dropOrder);

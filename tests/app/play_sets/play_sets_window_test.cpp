@@ -2,6 +2,7 @@
 // the menu (also of a new window) with the window's line, Run Again, the load order of the
 // choice, and the manager of the sets.
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "app/play_sets/play_sets_fixture.h"
@@ -210,10 +211,14 @@ TEST_F(PlaySetsWindowTest, RunAgainAfterASetStartsTheSet) {
 TEST_F(PlaySetsWindowTest, TheLoadOrderOfTheChoiceMovesTheFilesOnTheLineUntilTheChoiceChanges) {
     frmd2fe& f = chooseGame("doom2", {"a.wad", "b.wad", "music.wad"});
     installProgram();
+    EXPECT_FALSE(view().mnuloadorder->isEnabled()) << "no file chosen: no order to give";
     selectLevels({"a.wad", "b.wad", "music.wad"});
+    EXPECT_TRUE(view().mnuloadorder->isEnabled());
     const QString classic = shownLine(f);
-    EXPECT_TRUE(f.File1->actions().contains(view().mnuloadorder))
-        << "the level list's own menu offers it";
+    // The level list's right click opens the Options menu, which offers it after Refresh.
+    const QList<QAction*> options = f.mnuoptions->actions();
+    ASSERT_GE(options.indexOf(f.mnurefresh), 0);
+    EXPECT_EQ(options.value(options.indexOf(f.mnurefresh) + 1), view().mnuloadorder);
 
     view().mnuloadorder->trigger();
     auto* dialog = shownDialog<LoadOrderDialog>();
@@ -373,4 +378,23 @@ TEST_F(PlaySetsWindowTest, TheShortcutButtonNamesTheFileWrittenOrWhyNot) {
         host.messageTexts(),
         QStringList({"The desktop shortcut for \"Short\" is /home/me/tarvolin-set-Short.desktop",
                      "No desktop shortcut was made for \"Short\": the folder is read-only"}));
+}
+
+TEST_F(PlaySetsWindowTest, TheMenuSitsBetweenOptionsAndHelpAndReadsTheSetsOnlyWhenItOpens) {
+    writeBytes(programDir.filePath("playsets.ini"),
+               "[Set Kept]\r\ngame=doom2\r\nexe=/nowhere/doom2\r\n");
+    frmd2fe& f = load();
+    QStringList menus;
+    for (QAction* a : f.menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, QStringList({"&File", "&Options", "&Play Sets", "&Help"}));
+    EXPECT_EQ(view().mnuplaysets->objectName(), "mnuplaysets");
+    const QList<QAction*> before = view().mnuplaysets->actions();
+    EXPECT_EQ(before.last(), view().setsStart) << "no set item before the menu opens";
+    EXPECT_EQ(openMenu(), QStringList{"Kept"});
+    // Its program has gone: it says so and starts nothing.
+    ASSERT_TRUE(startFromMenu("Kept"));
+    EXPECT_TRUE(host.starts.empty());
+    EXPECT_EQ(host.messageTexts(),
+              QStringList{"The play set \"Kept\" can not start: this file has gone:\n"
+                          "/nowhere/doom2"});
 }
