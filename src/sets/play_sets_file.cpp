@@ -14,6 +14,7 @@ using profile::LineKind;
 
 const QByteArrayView kSetWord("set");
 const QByteArrayView kLastRunHeader("last run");
+const QByteArrayView kLastRunSetKey("set");
 
 // Ticks are written as 1 and 0; any other value is not one this version reads.
 std::optional<bool> tickOf(const QString& value) {
@@ -179,6 +180,11 @@ struct SetReading {
         // No name or path holds a NUL; a value with one is no value this version reads.
         if (value.contains('\0')) return keep(line);
         const QString text = localText(unquoted(value));
+        if (lastRun && profile::sameName(key, kLastRunSetKey)) {
+            if (!set.name.isEmpty() || text.isEmpty()) return keep(line);
+            set.name = text;
+            return;
+        }
         if (const int n = numberAfter(key, QByteArrayView("file", 4))) {
             auto& file = files[n];
             if (file.path) return keep(line);
@@ -209,6 +215,7 @@ struct SetReading {
     }
 
     QList<const KeyRule*> seen;
+    bool lastRun = false;  // the [Last Run] section: its "set" key names the set it ran
 };
 
 }  // namespace
@@ -253,6 +260,7 @@ PlaySetsDocument readPlaySets(const QByteArray& content) {
             } else if (!lastRunRead && isLastRunHeader(content, line)) {
                 lastRunRead = readingLastRun = true;
                 reading.emplace();
+                reading->lastRun = true;
             } else {
                 rawBegin = line.begin;
             }
@@ -292,11 +300,14 @@ class SetWriter {
         return writeSection("[Set " + name + ']', set);
     }
 
-    bool writeLastRun(const PlaySet& run) { return writeSection("[Last Run]", run); }
+    bool writeLastRun(const PlaySet& run) {
+        return writeSection("[Last Run]", run, !run.name.isEmpty());
+    }
 
   private:
-    bool writeSection(const QByteArray& header, const PlaySet& set) {
+    bool writeSection(const QByteArray& header, const PlaySet& set, bool nameKey = false) {
         out_ += header + lineBreak_;
+        if (nameKey && !key(kLastRunSetKey.toByteArray(), set.name, set)) return false;
         for (const KeyRule& rule : kHeadKeys)
             if (!key(rule.key.toByteArray(), rule.write(set), set)) return false;
         for (qsizetype i = 0; i < set.files.size(); ++i) {
@@ -387,7 +398,6 @@ qsizetype findLastRun(const PlaySetsDocument& document) {
 }
 
 void putLastRun(PlaySetsDocument& document, PlaySet run) {
-    run.name.clear();
     const qsizetype at = findLastRun(document);
     if (at < 0) {
         document.sections.append({.isSet = false, .isLastRun = true, .set = run, .raw = {}});

@@ -41,8 +41,8 @@
 // byte. Blank lines inside a set's section are not kept.
 //
 // One more section, [Last Run], holds the last run started from the window with the same keys
-// as a set (its name is empty): what "Run Again" starts. It is no set: the set lists and
-// look-ups pass it by.
+// as a set, and first "set=NAME" when the run was a set's: what "Run Again" starts. It is no
+// set: the set lists and look-ups pass it by.
 
 // One section of the file, in the file's order.
 struct PlaySetsSection {

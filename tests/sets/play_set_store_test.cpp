@@ -199,7 +199,7 @@ TEST_F(PlaySetStoreTest, TwoProcessesSavingAtOnceLoseNoSet) {
 TEST_F(PlaySetStoreTest, TheLastRunIsKeptBesideTheSetsAndReplacedByTheNext) {
     EXPECT_FALSE(store.lastRun().has_value());
     save("First");
-    PlaySet run = setNamed("ignored");
+    PlaySet run = setNamed("Ran");
     run.warp = QStringLiteral("3");
     ASSERT_TRUE(store.recordLastRun(run).ok);
     run.warp = QStringLiteral("5");
@@ -207,7 +207,7 @@ TEST_F(PlaySetStoreTest, TheLastRunIsKeptBesideTheSetsAndReplacedByTheNext) {
     const auto last = store.lastRun();
     ASSERT_TRUE(last.has_value());
     EXPECT_EQ(last->warp, "5");
-    EXPECT_TRUE(last->name.isEmpty());
+    EXPECT_EQ(last->name, "Ran") << "a set's run is named as the set";
     EXPECT_TRUE(last->used.isValid());
     EXPECT_EQ(namesOf(store.list()), QStringList{"First"}) << "the last run is no set";
     EXPECT_EQ(readBytes(store.file()).count("[Last Run]"), 1);

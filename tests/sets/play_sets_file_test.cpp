@@ -312,21 +312,26 @@ TEST(PlaySetsFile, SetsAreFoundByNameWithoutRegardToCase) {
 
 // The last run is kept beside the sets with the same keys, and is no set.
 TEST(PlaySetsFile, TheLastRunIsReadApartFromTheSets) {
-    PlaySet run = fullSet();
-    run.name.clear();
-    PlaySetsDocument document = documentOf({fullSet()});
-    putLastRun(document, run);
-    const QByteArray bytes = written(document);
-    EXPECT_TRUE(bytes.contains("\r\n[Last Run]\r\ngame=doom2\r\n")) << bytes.data();
+    for (const QString& name : {QString(), fullSet().name}) {
+        PlaySet run = fullSet();
+        run.name = name;
+        PlaySetsDocument document = documentOf({fullSet()});
+        putLastRun(document, run);
+        const QByteArray bytes = written(document);
+        const QByteArray header =
+            name.isEmpty() ? "\r\n[Last Run]\r\ngame=doom2\r\n"
+                           : "\r\n[Last Run]\r\nset=" + name.toUtf8() + "\r\ngame=doom2\r\n";
+        EXPECT_TRUE(bytes.contains(header)) << bytes.data();
 
-    const PlaySetsDocument read = readPlaySets(bytes);
-    EXPECT_EQ(namesIn(read), QStringList{fullSet().name});
-    EXPECT_EQ(setsNewestFirst(read).size(), 1);
-    EXPECT_EQ(findSet(read, QString()), -1);
-    const qsizetype at = findLastRun(read);
-    ASSERT_GE(at, 0);
-    expectSameSet(read.sections[at].set, run);
-    EXPECT_EQ(written(read), bytes);
+        const PlaySetsDocument read = readPlaySets(bytes);
+        EXPECT_EQ(namesIn(read), QStringList{fullSet().name});
+        EXPECT_EQ(setsNewestFirst(read).size(), 1);
+        EXPECT_EQ(findSet(read, fullSet().name), 0) << "the set, not the run of it";
+        const qsizetype at = findLastRun(read);
+        ASSERT_GE(at, 0);
+        expectSameSet(read.sections[at].set, run);
+        EXPECT_EQ(written(read), bytes);
+    }
 }
 
 TEST(PlaySetsFile, ANewLastRunReplacesTheOldOneAndKeepsTheFilesOtherBytes) {
@@ -347,13 +352,13 @@ TEST(PlaySetsFile, ANewLastRunReplacesTheOldOneAndKeepsTheFilesOtherBytes) {
     putLastRun(read, run);
     const QByteArray out = written(read);
     EXPECT_TRUE(out.startsWith(before)) << out.data();
-    EXPECT_TRUE(out.contains("\r\n[Last Run]\r\ngame=doom2\r\n"));
+    EXPECT_TRUE(out.contains("\r\n[Last Run]\r\nset=Eviternity MAP08\r\ngame=doom2\r\n"));
     EXPECT_TRUE(out.contains("\r\nfuture=kept too\r\n"));
     EXPECT_TRUE(out.contains(after + "[Last Run]\r\ngame=hexen\r\n[Set One]\r\n"))
         << "a second one is kept";
     EXPECT_FALSE(out.contains("heretic"));
     const PlaySetsDocument again = readPlaySets(out);
-    EXPECT_TRUE(again.sections[findLastRun(again)].set.name.isEmpty());
+    EXPECT_EQ(again.sections[findLastRun(again)].set.name, fullSet().name);
     EXPECT_EQ(namesIn(again), QStringList{"One"});
     EXPECT_EQ(written(again), out);
 }

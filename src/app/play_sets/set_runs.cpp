@@ -7,6 +7,7 @@
 #include "launch/build_launch.h"
 #include "launch/doom_launch.h"
 #include "platform/host.h"
+#include "platform/path_text.h"
 #include "sets/play_set_store.h"
 #include "shared/launcher_state.h"
 
@@ -73,8 +74,19 @@ bool runSetInput(SetRunPlace& place, SetRunInput input, const PlaySet& asRun) {
     return window.started();
 }
 
+// A set's own message names it; the window's own choice run again has no name.
 bool goneSaysSo(Host& host, const PlaySet& set) {
-    const QString gone = goneSetMessage(set);
+    QString gone;
+    if (!set.name.isEmpty()) {
+        gone = goneSetMessage(set);
+    } else if (const QStringList parts = goneSetParts(set); !parts.isEmpty()) {
+        QStringList shown;
+        for (const QString& p : parts) shown << shownPath(p);
+        gone = QStringLiteral("The last run can not start again: %1\n%2")
+                   .arg(parts.size() == 1 ? QStringLiteral("this file has gone:")
+                                          : QStringLiteral("these files have gone:"),
+                        shown.join(u'\n'));
+    }
     if (gone.isEmpty()) return false;
     host.MessageBox(gone, Buttons::Ok, kTitle);
     return true;

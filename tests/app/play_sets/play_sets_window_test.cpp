@@ -398,3 +398,18 @@ TEST_F(PlaySetsWindowTest, TheMenuSitsBetweenOptionsAndHelpAndReadsTheSetsOnlyWh
               QStringList{"The play set \"Kept\" can not start: this file has gone:\n"
                           "/nowhere/doom2"});
 }
+
+TEST_F(PlaySetsWindowTest, RunAgainOfARunWhoseFilesHaveGoneSaysWhichAndStartsNothing) {
+    frmd2fe& f = chooseGame("doom2", {"a.wad"});
+    installProgram();
+    selectLevels({"a.wad"});
+    f.btnrun->click();
+    ASSERT_EQ(host.starts.size(), 1u);
+    QFile::remove(levels + "/a.wad");
+    host.messages.clear();
+    view().mnurunagain->trigger();
+    EXPECT_EQ(host.starts.size(), 1u);
+    EXPECT_EQ(
+        host.messageTexts(),
+        QStringList{"The last run can not start again: this file has gone:\n" + levels + "/a.wad"});
+}
