@@ -16,6 +16,7 @@
 #include "platform/file_list.h"
 #include "platform/host.h"
 #include "sets/play_set_store.h"
+#include "sets/set_shortcut.h"
 
 SetRunPlace setRunPlace(frmd2fe& form) {
     return {.host = form.host,
@@ -68,6 +69,7 @@ void saveChoice(frmd2fe& form) {
 void wirePlaySets(frmd2fe& form) {
     PlaySetsView& view = form.playSetsView;
     buildPlaySetsMenu(view, form.menuBar(), form.mnuhelp);
+    view.shortcutWriter = writeSetShortcut;
     QObject::connect(view.mnuplaysets, &QMenu::aboutToShow, &form, [&form] { fillMenu(form); });
     QObject::connect(view.mnusaveset, &QAction::triggered, &form, [&form] { saveChoice(form); });
     QObject::connect(view.mnumanagesets, &QAction::triggered, &form, [&form] {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/play_sets/play_sets_fixture.h"
+#include "sets/set_shortcut.h"
 #include "support/accessible_tree.h"
 #include "support/window_controls.h"
 
@@ -281,7 +282,7 @@ TEST_F(PlaySetsWindowTest, TheManagerRenamesRefusesTakenNamesAndDeletesAfterAski
     EXPECT_EQ(rowsOf(manager, "Play sets"),
               QStringList({"Beta — Heretic, " + program + ": h.wad, i.wad",
                            "Alpha — Heretic, " + program + ": h.wad"}));
-    EXPECT_FALSE(manager->btnshortcut->isVisible()) << "no shortcut writer given";
+    EXPECT_TRUE(manager->btnshortcut->isVisible());
 
     // Renamed; refused names say why and change nothing.
     struct Case {
@@ -356,28 +357,35 @@ TEST_F(PlaySetsWindowTest, TheManagersLoadOrderChangesTheSetAndItsLine) {
 }
 
 TEST_F(PlaySetsWindowTest, TheShortcutButtonNamesTheFileWrittenOrWhyNot) {
+    const QString data = makeDir("data");
+    EnvironmentGuard dataHome("XDG_DATA_HOME", QFile::encodeName(data));
     chooseGame("doom2", {"a.wad"});
     installProgram();
     selectLevels({"a.wad"});
-    saveSet("Short");
-    QStringList asked;
-    view().shortcutWriter = [&](const QString& name, QString* reason) {
-        asked << name;
-        if (asked.size() == 1) return QStringLiteral("/home/me/tarvolin-set-Short.desktop");
-        *reason = QStringLiteral("the folder is read-only");
-        return QString();
-    };
+    saveSet("Short cut");
     view().mnumanagesets->trigger();
     auto* manager = shownDialog<ManagePlaySetsDialog>();
     ASSERT_NE(manager, nullptr);
-    for (int i = 0; i < 2; ++i)
-        ASSERT_TRUE(accessible::press(
-            accessible::named(manager, "Make Desktop Shortcut", QAccessible::Button)));
-    EXPECT_EQ(asked, QStringList({"Short", "Short"}));
-    EXPECT_EQ(
-        host.messageTexts(),
-        QStringList({"The desktop shortcut for \"Short\" is /home/me/tarvolin-set-Short.desktop",
-                     "No desktop shortcut was made for \"Short\": the folder is read-only"}));
+    QAccessibleInterface* button =
+        accessible::named(manager, "Make Desktop Shortcut", QAccessible::Button);
+    ASSERT_TRUE(accessible::press(button));
+    const QString written = data + "/applications/" + setShortcutFileName("Short cut");
+    EXPECT_EQ(host.messageTexts(),
+              QStringList{"The desktop shortcut for \"Short cut\" is " + written});
+    EXPECT_TRUE(readFile(written).contains("--set")) << written;
+
+    // A file where the folder should be: nothing is written, and the message says why.
+    QFile::remove(written);
+    QDir(data).rmdir("applications");
+    writeFile(data + "/applications", "not a folder");
+    host.messages.clear();
+    ASSERT_TRUE(accessible::press(button));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(
+        host.messages[0].text.startsWith("No desktop shortcut was made for \"Short cut\": "))
+        << host.messages[0].text;
+    EXPECT_GT(host.messages[0].text.size(),
+              QString("No desktop shortcut was made for \"Short cut\": ").size());
 }
 
 TEST_F(PlaySetsWindowTest, TheMenuSitsBetweenOptionsAndHelpAndReadsTheSetsOnlyWhenItOpens) {
