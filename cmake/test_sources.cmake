@@ -46,10 +46,12 @@ set(TARVOLIN_POSIX_ONLY_TESTS
   packs/pack_maps_test\\.cpp
   launch/pack_launch_test\\.cpp
   launch/pack_run_cores_test\\.cpp
+  app/play_sets/play_set_pack_test\\.cpp
   # The real DOSBox of the distribution, its processes and ports (/proc/net).
   dos/dosbox_form_test\\.cpp
   dos/dosbox_pass_through_test\\.cpp
   dos/dosbox_start_test\\.cpp
   dos/dosbox_pack_test\\.cpp
+  dos/dosbox_play_set_test\\.cpp
   dos/dos_network_dosbox_test\\.cpp
   multiplayer/network_launch_dosbox_test\\.cpp)

@@ -117,6 +117,17 @@ HeldCommandLine::HeldCommandLine(CommandLineRow& row, const WindowLinks& window,
     ++row_.held;
 }
 
+HeldCommandLine::HeldCommandLine(CommandLineRow& row, const WindowLinks& window,
+                                 LauncherState& state, const RunSelection& in,
+                                 LauncherState runState)
+    : HeldCommandLine(row, window, state) {
+    const QString line = shownStartLine(in, runState);
+    row_.txtcmdline->setText(line);
+    row_.txtcmdline->setCursorPosition(0);
+    setLineTipPart(row_.txtcmdline, LineTipPart::PortLine,
+                   plannedStartNotes(in, runState).join(u'\n'));
+}
+
 HeldCommandLine::~HeldCommandLine() {
     if (--row_.held == 0) showPlannedLine(row_, window_, state_);
 }

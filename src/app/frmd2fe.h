@@ -11,6 +11,7 @@
 #include "app/game_frame/game_frame_view.h"
 #include "app/level_tab/level_view.h"
 #include "app/multiplayer_tab/multiplayer_view.h"
+#include "app/play_sets/play_sets_view.h"
 #include "app/setup_tab/setup_view.h"
 #include "app/window_links.h"
 #include "launch/run_window.h"
@@ -264,6 +265,8 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow, public 
     QAction* mnuemptypacks;
     QMenu* mnuhelp;
     QAction* mnumanual;
+    // "Play Sets", between Options and Help
+    PlaySetsView playSetsView;
 
   private:
     void buildWindowControls();

@@ -48,10 +48,12 @@ bool frmd2fe::showLevelFolder(const QString& folder) {
 
 bool frmd2fe::showsMultiplayerTab() const { return SSTab1->currentIndex() == kMultiplayerTab; }
 
-RunSelection frmd2fe::shownSelection() const { return selection(levelView, gameFrame); }
+RunSelection frmd2fe::shownSelection() const {
+    return selection(levelView, gameFrame, playSetsView.heldOrder);
+}
 
 NetworkRun frmd2fe::shownNetworkRun() const {
-    return networkRun(levelView, gameFrame, multiplayerTab());
+    return networkRun(levelView, gameFrame, playSetsView.heldOrder, multiplayerTab());
 }
 
 QString frmd2fe::gameCaption(const GameProfile& game) const {

@@ -3,6 +3,7 @@
 
 #include "app/command_line_view.h"
 #include "app/frmd2fe.h"
+#include "app/play_sets/set_run_place.h"
 #include "app/run_readers.h"
 #include "launch/build_launch.h"
 #include "launch/doom_launch.h"
@@ -14,28 +15,36 @@
 void frmd2fe::run(WindowRun which) {
     // The line shown waits for the run's end (app/command_line_view.h).
     const HeldCommandLine oneLine(commandLine, *this, state);
+    // A run of the window's own choice is kept as the last run once it started its program.
+    const auto keptAsLast = [this](const RunSelection& in, auto start) {
+        SetRunPlace place = setRunPlace(*this);
+        runKeptAsLast(place, in, chosenMap(mapChoice), start);
+    };
     switch (which) {
-        case WindowRun::DoomEngine:
-            RunDoomEngine(selection(levelView, gameFrame), state, host, *this);
+        case WindowRun::DoomEngine: {
+            const RunSelection in = shownSelection();
+            keptAsLast(in, [&](RunWindow& window) { RunDoomEngine(in, state, host, window); });
             break;
-        case WindowRun::BuildEngine:
-            RunBuildEngine(selection(levelView, gameFrame), state, host, *this);
+        }
+        case WindowRun::BuildEngine: {
+            const RunSelection in = shownSelection();
+            keptAsLast(in, [&](RunWindow& window) { RunBuildEngine(in, state, host, window); });
             break;
+        }
         case WindowRun::FindWads:
-            FindWads(selection(levelView, gameFrame), state, host, *this);
+            FindWads(shownSelection(), state, host, *this);
             break;
         case WindowRun::SaveResponseFile:
-            SaveResponseFile(selection(levelView, gameFrame), txtresname->text(), state, host,
-                             *this);
+            SaveResponseFile(shownSelection(), txtresname->text(), state, host, *this);
             break;
         case WindowRun::RunResponseFile:
             RunResponseFile(txtexe->text(), fileresponse->fileName(), state, host);
             break;
         case WindowRun::DoomNetwork:
-            playDoomNetwork(networkRun(levelView, gameFrame, multiplayerTab()), state, host, *this);
+            playDoomNetwork(shownNetworkRun(), state, host, *this);
             break;
         case WindowRun::Commit:
-            playCommit(networkRun(levelView, gameFrame, multiplayerTab()), state, host, *this);
+            playCommit(shownNetworkRun(), state, host, *this);
             break;
     }
 }

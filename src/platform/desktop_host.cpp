@@ -149,3 +149,12 @@ QString DesktopHost::askText(const QString& prompt, const QString& title) {
     const QString text = QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, {}, &ok);
     return ok ? text : QString();
 }
+
+std::optional<QString> DesktopHost::askOffered(const QString& prompt, const QString& title,
+                                               const QString& offered) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, offered, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}

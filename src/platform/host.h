@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class LegacyStore;
 
@@ -85,6 +86,13 @@ class Host {
         return askText(prompt, title.isEmpty() ? kAppTitle : title);
     }
 
+    // An input box that offers a text the user may change: no value when the user cancels, so
+    // an empty answer is told apart from a cancel.
+    std::optional<QString> AskText(const QString& prompt, const QString& title,
+                                   const QString& offered) {
+        return askOffered(prompt, title.isEmpty() ? kAppTitle : title, offered);
+    }
+
     // File choice; the empty text when the user cancels. The filter is in the classic form
     // "Description | *.a;*.b".
     virtual QString chooseOpenFile(const QString& title, const QString& filter) = 0;
@@ -127,6 +135,13 @@ class Host {
         return showMessage(text, Buttons::YesNo, title);
     }
     virtual QString askText(const QString& prompt, const QString& title) = 0;
+    // A host without such a box asks as InputBox does; an empty answer counts as a cancel.
+    virtual std::optional<QString> askOffered(const QString& prompt, const QString& title,
+                                              const QString& /*offered*/) {
+        const QString text = askText(prompt, title);
+        if (text.isEmpty()) return std::nullopt;
+        return text;
+    }
 
   private:
     // The host's wait, marked shown while it lives.

@@ -78,6 +78,15 @@ std::optional<PlaySet> PlaySetStore::find(const QString& name) const {
     return document.sections[at].set;
 }
 
+std::optional<PlaySet> PlaySetStore::lastRun() const {
+    QByteArray content;
+    if (!readSetsFile(file_, &content, nullptr)) return std::nullopt;
+    const PlaySetsDocument document = readPlaySets(content);
+    const qsizetype at = findLastRun(document);
+    if (at < 0) return std::nullopt;
+    return document.sections[at].set;
+}
+
 namespace {
 
 // Under the lock: reads the file as it is now, lets the change act on it, and writes the
@@ -167,6 +176,14 @@ Change PlaySetStore::markUsed(const QString& name, const QDateTime& when) {
         const qsizetype at = findSet(document, trimmedName(name));
         if (at < 0) return missing(name);
         document.sections[at].set.used = when;
+        return kDone;
+    });
+}
+
+Change PlaySetStore::recordLastRun(PlaySet run) {
+    run.used = QDateTime::currentDateTimeUtc();
+    return changeFile(folder_, file_, [&](PlaySetsDocument& document) {
+        putLastRun(document, std::move(run));
         return kDone;
     });
 }

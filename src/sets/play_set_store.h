@@ -38,6 +38,12 @@ class PlaySetStore {
     // A set just started: dated now, so it comes first.
     Change markUsed(const QString& name, const QDateTime& when = QDateTime::currentDateTimeUtc());
 
+    // The last run started from the window, kept in the file beside the sets (named as the set
+    // it ran, else unnamed); none before the first.
+    std::optional<PlaySet> lastRun() const;
+    // Keeps the run as the last one, in place of the one before, dated now.
+    Change recordLastRun(PlaySet run);
+
   private:
     QString folder_;
     QString file_;

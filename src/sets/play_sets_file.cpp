@@ -13,6 +13,8 @@ using profile::Line;
 using profile::LineKind;
 
 const QByteArrayView kSetWord("set");
+const QByteArrayView kLastRunHeader("last run");
+const QByteArrayView kLastRunSetKey("set");
 
 // Ticks are written as 1 and 0; any other value is not one this version reads.
 std::optional<bool> tickOf(const QString& value) {
@@ -154,6 +156,14 @@ QString setNameOf(const QByteArray& content, const Line& line) {
     return localText(profile::trimmed(header.sliced(4)));
 }
 
+// Whether the header is "[Last Run]" (blanks around the words and capitals do not count).
+bool isLastRunHeader(const QByteArray& content, const Line& line) {
+    QByteArrayView header(content.constData() + line.nameBegin, line.end - line.nameBegin);
+    const qsizetype close = header.lastIndexOf(']');
+    if (close >= 0) header = header.first(close);
+    return profile::sameName(profile::trimmed(header), kLastRunHeader);
+}
+
 // The set being read and what its numbered keys said, until its section ends.
 struct SetReading {
     PlaySet set;
@@ -170,6 +180,11 @@ struct SetReading {
         // No name or path holds a NUL; a value with one is no value this version reads.
         if (value.contains('\0')) return keep(line);
         const QString text = localText(unquoted(value));
+        if (lastRun && profile::sameName(key, kLastRunSetKey)) {
+            if (!set.name.isEmpty() || text.isEmpty()) return keep(line);
+            set.name = text;
+            return;
+        }
         if (const int n = numberAfter(key, QByteArrayView("file", 4))) {
             auto& file = files[n];
             if (file.path) return keep(line);
@@ -200,6 +215,7 @@ struct SetReading {
     }
 
     QList<const KeyRule*> seen;
+    bool lastRun = false;  // the [Last Run] section: its "set" key names the set it ran
 };
 
 }  // namespace
@@ -209,14 +225,20 @@ PlaySetsDocument readPlaySets(const QByteArray& content) {
     document.lineBreak = profile::firstLineBreak(content);
     profile::LineScanner scanner(content);
     std::optional<SetReading> reading;
-    qsizetype rawBegin = -1;  // where a kept section began, while in one
+    bool readingLastRun = false;
+    bool lastRunRead = false;  // a second [Last Run] is kept as it is
+    qsizetype rawBegin = -1;   // where a kept section began, while in one
     qsizetype leadEnd = content.size();
     QSet<QString> names;  // case-folded: a second section of a set's name is kept, not read
 
     auto endSection = [&](qsizetype at) {
         if (reading) {
-            document.sections.append({.isSet = true, .set = reading->finished(), .raw = {}});
+            document.sections.append({.isSet = !readingLastRun,
+                                      .isLastRun = readingLastRun,
+                                      .set = reading->finished(),
+                                      .raw = {}});
             reading.reset();
+            readingLastRun = false;
         } else if (rawBegin >= 0) {
             document.sections.append(
                 {.isSet = false, .set = {}, .raw = content.mid(rawBegin, at - rawBegin)});
@@ -235,6 +257,10 @@ PlaySetsDocument readPlaySets(const QByteArray& content) {
                 names.insert(name.toCaseFolded());
                 reading.emplace();
                 reading->set.name = name;
+            } else if (!lastRunRead && isLastRunHeader(content, line)) {
+                lastRunRead = readingLastRun = true;
+                reading.emplace();
+                reading->lastRun = true;
             } else {
                 rawBegin = line.begin;
             }
@@ -271,7 +297,17 @@ class SetWriter {
     bool write(const PlaySet& set) {
         QByteArray name;
         if (!bytesOf(set.name, QStringLiteral("name"), set, &name)) return false;
-        out_ += "[Set " + name + ']' + lineBreak_;
+        return writeSection("[Set " + name + ']', set);
+    }
+
+    bool writeLastRun(const PlaySet& run) {
+        return writeSection("[Last Run]", run, !run.name.isEmpty());
+    }
+
+  private:
+    bool writeSection(const QByteArray& header, const PlaySet& set, bool nameKey = false) {
+        out_ += header + lineBreak_;
+        if (nameKey && !key(kLastRunSetKey.toByteArray(), set.name, set)) return false;
         for (const KeyRule& rule : kHeadKeys)
             if (!key(rule.key.toByteArray(), rule.write(set), set)) return false;
         for (qsizetype i = 0; i < set.files.size(); ++i) {
@@ -287,7 +323,6 @@ class SetWriter {
         return true;
     }
 
-  private:
     bool bytesOf(const QString& text, const QString& what, const PlaySet& set, QByteArray* bytes) {
         if (!localBytes(text, bytes))
             return fail(QStringLiteral("The play set \"%1\" can not be kept: its %2 %3")
@@ -324,10 +359,13 @@ std::optional<QByteArray> writePlaySets(const PlaySetsDocument& document, QStrin
     for (const PlaySetsSection& section : document.sections) {
         // A kept section or the lead may end without a line break; the next header needs one.
         if (!out.isEmpty() && !out.endsWith('\n') && !out.endsWith('\r')) out += document.lineBreak;
-        if (!section.isSet)
+        if (section.isLastRun) {
+            if (!writer.writeLastRun(section.set)) return std::nullopt;
+        } else if (!section.isSet) {
             out += section.raw;
-        else if (!writer.write(section.set))
+        } else if (!writer.write(section.set)) {
             return std::nullopt;
+        }
     }
     return out;
 }
@@ -351,4 +389,21 @@ qsizetype findSet(const PlaySetsDocument& document, const QString& name) {
         if (section.isSet && section.set.name.compare(name, Qt::CaseInsensitive) == 0) return i;
     }
     return -1;
+}
+
+qsizetype findLastRun(const PlaySetsDocument& document) {
+    for (qsizetype i = 0; i < document.sections.size(); ++i)
+        if (document.sections[i].isLastRun) return i;
+    return -1;
+}
+
+void putLastRun(PlaySetsDocument& document, PlaySet run) {
+    const qsizetype at = findLastRun(document);
+    if (at < 0) {
+        document.sections.append({.isSet = false, .isLastRun = true, .set = run, .raw = {}});
+        return;
+    }
+    PlaySet& old = document.sections[at].set;
+    run.keptLines = old.keptLines;
+    old = run;
 }

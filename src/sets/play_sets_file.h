@@ -39,11 +39,16 @@
 // section of a name already read, and every line of a set's section that is not one of the
 // keys above (or whose value is not one this version reads) are kept and written back byte for
 // byte. Blank lines inside a set's section are not kept.
+//
+// One more section, [Last Run], holds the last run started from the window with the same keys
+// as a set, and first "set=NAME" when the run was a set's: what "Run Again" starts. It is no
+// set: the set lists and look-ups pass it by.
 
 // One section of the file, in the file's order.
 struct PlaySetsSection {
     bool isSet = false;
-    PlaySet set;     // when isSet
+    bool isLastRun = false;  // the [Last Run] section, read into set; isSet stays false
+    PlaySet set;             // when isSet or isLastRun
     QByteArray raw;  // otherwise: the section's bytes as read, its header to the next header
 };
 
@@ -64,6 +69,13 @@ std::optional<QByteArray> writePlaySets(const PlaySetsDocument& document, QStrin
 // The document's sets, the most recently used first; sets used at the same moment (or never
 // dated) in the reverse of the file's order, so the set added last comes first.
 QList<PlaySet> setsNewestFirst(const PlaySetsDocument& document);
+
+// Where the [Last Run] section is among the sections, or -1.
+qsizetype findLastRun(const PlaySetsDocument& document);
+
+// The document with its last run replaced (the old section's unread lines kept) or, when it
+// has none, added at the end.
+void putLastRun(PlaySetsDocument& document, PlaySet run);
 
 // Where the set of that name is among the sections (names match without regard to case), or -1.
 qsizetype findSet(const PlaySetsDocument& document, const QString& name);

@@ -13,6 +13,7 @@
 #include "launch/launch_fixture.h"
 #include "platform/command_line.h"
 #include "support/accessible_tree.h"
+#include "support/window_controls.h"
 
 namespace {
 
@@ -26,20 +27,9 @@ struct ViewCase {
     std::function<void(frmd2fe&, FakeHost&, const QString& gameDir)> options;
 };
 
-void setText(frmd2fe& f, const char* field, const QString& text) {
-    QAccessibleInterface* a = accessible::named(&f, field, QAccessible::EditableText);
-    ASSERT_NE(a, nullptr) << field;
-    a->setText(QAccessible::Value, text);
-}
-
-void tickBox(frmd2fe& f, const char* caption) {
-    EXPECT_TRUE(accessible::toggle(accessible::named(&f, caption, QAccessible::CheckBox)))
-        << caption;
-}
-
-QString shownLine(frmd2fe& f) {
-    return accessible::value(accessible::named(&f, "Command line", QAccessible::EditableText));
-}
+using controls::setText;
+using controls::shownLine;
+using controls::tickBox;
 
 QString real(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
 

@@ -23,6 +23,7 @@
 #include "maps/map_fixture.h"
 #include "maps/map_preview.h"
 #include "packs/pack_files.h"
+#include "support/window_controls.h"
 
 namespace {
 
@@ -57,13 +58,7 @@ class MapChoiceTest : public LaunchFormTest {
     }
 
     // Waits until the choice has its list and the drawing is made.
-    void settle(frmd2fe& f) {
-        QDeadlineTimer deadline(20000);
-        do QApplication::processEvents(QEventLoop::AllEvents, 20);
-        while ((f.mapChoice->busy() || f.mapChoice->cbomap->count() == 0) &&
-               !deadline.hasExpired());
-        QApplication::processEvents();
-    }
+    void settle(frmd2fe& f) { controls::settleMapChoice(f); }
 
     QByteArray levelOf(const QByteArray& marker, std::vector<NamedLump> more = {}) {
         std::vector<NamedLump> lumps = mapLumps(freedoom2, "MAP07", marker);

@@ -195,3 +195,23 @@ TEST_F(PlaySetStoreTest, TwoProcessesSavingAtOnceLoseNoSet) {
         for (int i = 0; i < kEach; ++i)
             EXPECT_TRUE(present.contains(prefix + QString::number(i))) << i;
 }
+
+TEST_F(PlaySetStoreTest, TheLastRunIsKeptBesideTheSetsAndReplacedByTheNext) {
+    EXPECT_FALSE(store.lastRun().has_value());
+    save("First");
+    PlaySet run = setNamed("Ran");
+    run.warp = QStringLiteral("3");
+    ASSERT_TRUE(store.recordLastRun(run).ok);
+    run.warp = QStringLiteral("5");
+    ASSERT_TRUE(store.recordLastRun(run).ok);
+    const auto last = store.lastRun();
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->warp, "5");
+    EXPECT_EQ(last->name, "Ran") << "a set's run is named as the set";
+    EXPECT_TRUE(last->used.isValid());
+    EXPECT_EQ(namesOf(store.list()), QStringList{"First"}) << "the last run is no set";
+    EXPECT_EQ(readBytes(store.file()).count("[Last Run]"), 1);
+    // A set saved after it leaves it as it is.
+    save("Second");
+    EXPECT_EQ(store.lastRun()->warp, "5");
+}

@@ -309,3 +309,56 @@ TEST(PlaySetsFile, SetsAreFoundByNameWithoutRegardToCase) {
     EXPECT_EQ(findSet(document, "DOOM"), 1);
     EXPECT_EQ(findSet(document, "Doom "), -1);
 }
+
+// The last run is kept beside the sets with the same keys, and is no set.
+TEST(PlaySetsFile, TheLastRunIsReadApartFromTheSets) {
+    for (const QString& name : {QString(), fullSet().name}) {
+        PlaySet run = fullSet();
+        run.name = name;
+        PlaySetsDocument document = documentOf({fullSet()});
+        putLastRun(document, run);
+        const QByteArray bytes = written(document);
+        const QByteArray header =
+            name.isEmpty() ? "\r\n[Last Run]\r\ngame=doom2\r\n"
+                           : "\r\n[Last Run]\r\nset=" + name.toUtf8() + "\r\ngame=doom2\r\n";
+        EXPECT_TRUE(bytes.contains(header)) << bytes.data();
+
+        const PlaySetsDocument read = readPlaySets(bytes);
+        EXPECT_EQ(namesIn(read), QStringList{fullSet().name});
+        EXPECT_EQ(setsNewestFirst(read).size(), 1);
+        EXPECT_EQ(findSet(read, fullSet().name), 0) << "the set, not the run of it";
+        const qsizetype at = findLastRun(read);
+        ASSERT_GE(at, 0);
+        expectSameSet(read.sections[at].set, run);
+        EXPECT_EQ(written(read), bytes);
+    }
+}
+
+TEST(PlaySetsFile, ANewLastRunReplacesTheOldOneAndKeepsTheFilesOtherBytes) {
+    const QByteArray before = "; mine\r\n[Window]\r\nwidth=640\r\n\r\n";
+    const QByteArray after = "[Options]\r\n  odd = kept  \r\n";
+    const QByteArray file = before +
+                            "[ last RUN ]\r\n"
+                            "game=heretic\r\n"
+                            "future=kept too\r\n"
+                            "\r\n" +
+                            after + "[Last Run]\r\ngame=hexen\r\n[Set One]\r\ngame=doom2\r\n";
+    PlaySetsDocument read = readPlaySets(file);
+    const qsizetype at = findLastRun(read);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(read.sections[at].set.game, "heretic") << "the first [Last Run] is the one read";
+
+    PlaySet run = fullSet();
+    putLastRun(read, run);
+    const QByteArray out = written(read);
+    EXPECT_TRUE(out.startsWith(before)) << out.data();
+    EXPECT_TRUE(out.contains("\r\n[Last Run]\r\nset=Eviternity MAP08\r\ngame=doom2\r\n"));
+    EXPECT_TRUE(out.contains("\r\nfuture=kept too\r\n"));
+    EXPECT_TRUE(out.contains(after + "[Last Run]\r\ngame=hexen\r\n[Set One]\r\n"))
+        << "a second one is kept";
+    EXPECT_FALSE(out.contains("heretic"));
+    const PlaySetsDocument again = readPlaySets(out);
+    EXPECT_EQ(again.sections[findLastRun(again)].set.name, fullSet().name);
+    EXPECT_EQ(namesIn(again), QStringList{"One"});
+    EXPECT_EQ(written(again), out);
+}

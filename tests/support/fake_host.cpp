@@ -158,6 +158,20 @@ QString FakeHost::askText(const QString& prompt, const QString& title) {
     return s;
 }
 
+std::optional<QString> FakeHost::askOffered(const QString& prompt, const QString& title,
+                                            const QString& offered) {
+    calls << "InputBox " + prompt + " [" + offered + "]";
+    prompts.push_back({prompt, title, offered});
+    if (inputs.empty()) {
+        ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
+        return std::nullopt;
+    }
+    const QString s = inputs.front();
+    inputs.pop_front();
+    if (s == kCancel) return std::nullopt;
+    return s;
+}
+
 std::unique_ptr<ShownWait> FakeHost::beginWait(const QString& what,
                                                std::function<void()> onCancel) {
     waits << what;

@@ -36,6 +36,7 @@ class FakeHost : public Host {
     struct Prompt {
         QString prompt;
         QString title;
+        QString offered = {};  // the text an input box offered
     };
     struct FileChoice {
         bool save;
@@ -58,8 +59,9 @@ class FakeHost : public Host {
     QStringList gameLogs;
     int endCount = 0;
 
-    std::deque<Answer> answers;       // for Yes/No boxes
-    std::deque<QString> inputs;       // for input boxes
+    std::deque<Answer> answers;  // for Yes/No boxes
+    std::deque<QString> inputs;  // for input boxes; kCancel cancels one that offers a text
+    static inline const QString kCancel = QStringLiteral("<cancel>");
     std::deque<QString> chosenFiles;  // for file dialogs; the empty text is a cancel
 
     // What the host reports.
@@ -114,4 +116,6 @@ class FakeHost : public Host {
     Answer showMessage(const QString& text, Buttons buttons, const QString& title) override;
     Answer showDefaultNo(const QString& text, const QString& title) override;
     QString askText(const QString& prompt, const QString& title) override;
+    std::optional<QString> askOffered(const QString& prompt, const QString& title,
+                                      const QString& offered) override;
 };
