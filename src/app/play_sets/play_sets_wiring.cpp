@@ -31,38 +31,31 @@ SetRunPlace setRunPlace(frmd2fe& form) {
 
 namespace {
 
-void startSet(frmd2fe& form, const PlaySet& set) {
-    SetRunPlace place = setRunPlace(form);
-    startPlaySet(place, set);
-}
-
 // The sets are read when the menu opens, never before: a launcher with a thousand sets starts
-// as fast as one with none.
-void fillMenu(frmd2fe& form) {
-    PlaySetsView& view = form.playSetsView;
-    const QString folder = setsFolder(form.state);
+// as fast as one with none. A set's item starts it.
+void fillMenu(PlaySetsView& view, const LauncherState& state,
+              const std::function<void(const PlaySet&)>& start) {
+    const QString folder = setsFolder(state);
     const QList<PlaySet> sets = folder.isEmpty() ? QList<PlaySet>() : PlaySetStore(folder).list();
-    fillSetItems(view, sets, [&form](const PlaySet& set) { startSet(form, set); });
-    view.mnurunagain->setEnabled(hasLastRun(view, form.state, true));
+    fillSetItems(view, sets, start);
+    view.mnurunagain->setEnabled(hasLastRun(view, state, true));
     view.lastRunKnown = true;
 }
 
 // "Load Order…" of the window's choice: the order held for it, or the list's own to begin
-// with. It holds for that choice's runs until the choice changes.
-void orderCurrentChoice(frmd2fe& form) {
-    const LevelSelection listed = listedChoice(form.levelView);
+// with. It holds for that choice's runs until the choice changes; orderGiven follows a new one.
+void orderCurrentChoice(const LevelView& levels, PlaySetsView& view, QWidget* parent,
+                        std::function<void()> orderGiven) {
+    const LevelSelection listed = listedChoice(levels);
     if (listed.names.isEmpty()) return;
-    const std::optional<LoadOrder>& held = form.playSetsView.heldOrder;
+    const std::optional<LoadOrder>& held = view.heldOrder;
     const LoadOrder start = held && orderFits(listed, *held) ? *held : loadOrderOf(listed);
-    askLoadOrder(&form, start.files, [&form, folder = listed.folder](const QList<SetFile>& files) {
-        form.playSetsView.heldOrder = LoadOrder{folder, files};
-        showPlannedLine(form.commandLine, form, form.state);
-    });
-}
-
-void saveChoice(frmd2fe& form) {
-    saveAsPlaySet(form.host, form.state, form.shownSelection(), chosenMap(form.mapChoice),
-                  form.playSetsView.heldOrder);
+    askLoadOrder(parent, start.files,
+                 [&view, folder = listed.folder,
+                  orderGiven = std::move(orderGiven)](const QList<SetFile>& files) {
+                     view.heldOrder = LoadOrder{folder, files};
+                     orderGiven();
+                 });
 }
 
 }  // namespace
@@ -71,14 +64,24 @@ void wirePlaySets(frmd2fe& form) {
     PlaySetsView& view = form.playSetsView;
     buildPlaySetsMenu(view, form.menuBar(), form.mnuhelp);
     view.shortcutWriter = writeSetShortcut;
-    QObject::connect(view.mnuplaysets, &QMenu::aboutToShow, &form, [&form] { fillMenu(form); });
-    QObject::connect(view.mnusaveset, &QAction::triggered, &form, [&form] { saveChoice(form); });
+    QObject::connect(view.mnuplaysets, &QMenu::aboutToShow, &form, [&form] {
+        fillMenu(form.playSetsView, form.state, [&form](const PlaySet& set) {
+            SetRunPlace place = setRunPlace(form);
+            startPlaySet(place, set);
+        });
+    });
+    QObject::connect(view.mnusaveset, &QAction::triggered, &form, [&form] {
+        saveAsPlaySet(form.host, form.state, form.shownSelection(), chosenMap(form.mapChoice),
+                      form.playSetsView.heldOrder);
+    });
     QObject::connect(view.mnumanagesets, &QAction::triggered, &form, [&form] {
         openPlaySetsManager(form.host, setsFolder(form.state), form.playSetsView.shortcutWriter,
                             &form);
     });
-    QObject::connect(view.mnuloadorder, &QAction::triggered, &form,
-                     [&form] { orderCurrentChoice(form); });
+    QObject::connect(view.mnuloadorder, &QAction::triggered, &form, [&form] {
+        orderCurrentChoice(form.levelView, form.playSetsView, &form,
+                           [&form] { showPlannedLine(form.commandLine, form, form.state); });
+    });
     QObject::connect(view.mnurunagain, &QAction::triggered, &form, [&form] {
         SetRunPlace place = setRunPlace(form);
         runAgain(place);
