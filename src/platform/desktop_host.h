@@ -42,6 +42,8 @@ class DesktopHost : public Host {
     Answer showMessage(const QString& text, Buttons buttons, const QString& title) override;
     Answer showDefaultNo(const QString& text, const QString& title) override;
     QString askText(const QString& prompt, const QString& title) override;
+    std::optional<int> askItem(const QString& prompt, const QStringList& items,
+                               const QString& title) override;
 
   private:
     QString exactChoice(const QString& dialogPath);
