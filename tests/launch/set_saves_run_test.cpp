@@ -186,26 +186,31 @@ TEST_F(SetSavesRunTest, AStartThatFailsPutsEverySaveBackAtOnce) {
 
 TEST_F(SetSavesRunTest, AMoveLeftByAKilledLauncherIsFinishedAtTheNextStart) {
     chooseGame("doom", "DOOM.EXE");
+    state.playSet = QStringLiteral("Sigil");
     make(gameDir + "/doomsav0.dsg", "the player's", 5000);
     make(setFolder("Sigil") + "/doomsav0.dsg", "the set's", 3000);
-    {
-        QString reason;
-        // Moved in, then the launcher "dies": the lock goes with it, the journal stays.
-        std::unique_ptr<MovedSaves> moved =
-            moveSavesIn({.place = gameDir,
-                         .patterns = {"doomsav*.dsg"},
-                         .setFolder = setFolder("Sigil"),
-                         .movesFolder = saveMovesFolder(savesRoot())},
-                        {}, &reason);
-        ASSERT_TRUE(moved) << reason.toStdString();
-    }
+    const QDateTime playersTime = QFileInfo(gameDir + "/doomsav0.dsg").lastModified();
+    // The launcher never hears of the game's end, as when it was killed while the game ran:
+    // the set's saves are still in the game's folder and the journal says so.
+    host.whileGameRuns = [&](const QString&) {
+        writeBytes(gameDir + "/doomsav3.dsg", "saved in the run");
+    };
+
+    RunDoomEngine(selecting({"e1.wad"}), state, host, window);
+
+    ASSERT_EQ(host.starts.size(), 1u);
     ASSERT_EQ(readBytes(gameDir + "/doomsav0.dsg"), "the set's");
+    ASSERT_FALSE(QDir(saveMovesFolder(savesRoot())).entryList({"*.journal"}).isEmpty());
 
     finishSetSaveMoves(state.inifile, host);
 
+    EXPECT_EQ(QDir(gameDir).entryList(QDir::Files), QStringList{"doomsav0.dsg"});
     EXPECT_EQ(readBytes(gameDir + "/doomsav0.dsg"), "the player's");
+    EXPECT_EQ(QFileInfo(gameDir + "/doomsav0.dsg").lastModified(), playersTime);
     EXPECT_EQ(readBytes(setFolder("Sigil") + "/doomsav0.dsg"), "the set's");
-    EXPECT_TRUE(host.messages.empty()) << host.messageTexts().join('\n').toStdString();
+    EXPECT_EQ(readBytes(setFolder("Sigil") + "/doomsav3.dsg"), "saved in the run");
+    EXPECT_TRUE(QDir(saveMovesFolder(savesRoot())).entryList({"*.journal"}).isEmpty());
+    EXPECT_TRUE(host.messages.size() == 1) << host.messageTexts().join('\n').toStdString();
 }
 
 TEST_F(SetSavesRunTest, LoadSavegameListsTheSetsSavesAndTheChoiceGivesTheSlot) {
