@@ -8,6 +8,7 @@
 #include "launch/game_program.h"
 #include "launch/launch_lines.h"
 #include "launch/pack_lines.h"
+#include "launch/set_saves.h"
 #include "platform/command_line.h"
 #include "shared/launcher_state.h"
 
@@ -97,12 +98,13 @@ QString plannedWadList(const RunSelection& in, const LauncherState& s, const Run
 
 QString doomStartLine(const RunSelection& in, const LauncherState& s, const QString& wadList,
                       const RunFiles& packs) {
-    return doomCommandLine(doomChoices(in.boxes, s, wadList, patchSwitch(packs)));
+    return withSetSaves(doomCommandLine(doomChoices(in.boxes, s, wadList, patchSwitch(packs))),
+                        setSavesOf(s, in.boxes.exe));
 }
 
 QString buildStartLine(const RunSelection& in, const LauncherState& s, const RunFiles& packs) {
     if (const EngineKind* port = nativeBuildPort(in.boxes.exe, s.gamedir))
-        return portLine(*port, in, s, packs).line;
+        return withSetSaves(portLine(*port, in, s, packs).line, setSavesOf(s, in.boxes.exe));
     const BuildLaunch line{
         .exe = in.boxes.exe,
         .maps = s.wad + levelEntries(in.levels, "MAP", QDir::separator()) + packMapEntries(packs),
