@@ -119,6 +119,8 @@ HeldCommandLine::~HeldCommandLine() {
     if (--form_.heldCommandLine == 0) showPlannedLine(form_);
 }
 
+void showCommandLine(frmd2fe& form) { showPlannedLine(form); }
+
 void wireCommandLineView(frmd2fe& form) {
     QObject::connect(form.btncopycmd, &QPushButton::clicked, &form, [&form] { copyLine(form); });
     QObject::connect(form.mnucopycmd, &QAction::triggered, &form, [&form] { copyLine(form); });

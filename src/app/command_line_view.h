@@ -15,3 +15,7 @@ class HeldCommandLine {
   private:
     frmd2fe& form_;
 };
+
+// Works the line out again now, after a change the view does not follow by itself (a choice in
+// a drop-down that only the state holds).
+void showCommandLine(frmd2fe& form);

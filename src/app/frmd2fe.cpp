@@ -90,6 +90,7 @@ frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Commo
     wireWadListOption(*this);
     wireLevelDrop(*this);
     wireMapChoice(*this);
+    wireEngineChoice(*this);
     wireCommandLineView(*this);
 }
 

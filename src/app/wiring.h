@@ -22,5 +22,7 @@ void wireWadListOption(frmd2fe& form);
 void wireLevelDrop(frmd2fe& form);
 // The level tab's map choice, which follows the level files chosen.
 void wireMapChoice(frmd2fe& form);
+// The Engine and Compatibility drop-downs below the run buttons.
+void wireEngineChoice(frmd2fe& form);
 // Last: the command line shown follows the actions of every control wired before it.
 void wireCommandLineView(frmd2fe& form);
