@@ -31,7 +31,7 @@ class EngineChoiceTest : public FormTest {
         bin = makeDir("engines");
         wads = makeDir("game data");
         levels = makeDir("levels");
-        for (const char* engine : {"chocolate-doom", "crispy-doom", "dsda-doom"})
+        for (const char* engine : {"chocolate-doom", "crispy-doom", "dsda-doom", "woof"})
             putFile(bin, engine, "#!/bin/sh\n", true);
         iwad = putFile(wads, "freedoom2.wad", wadBytes(kFreedoom2Lumps));
         // A pack of Boom specials, and a vanilla one.
@@ -193,6 +193,28 @@ TEST_F(EngineChoiceTest, VanillaMapsSuggestChocolateAndTheDataFilesLevel) {
                     .endsWith("suggested for vanilla maps"));
     EXPECT_TRUE(f.cboengine->itemText(0).endsWith("loads these maps"))
         << f.cboengine->itemText(0).toStdString();
+}
+
+TEST_F(EngineChoiceTest, TheLevelChosenStaysChosenInTheNextEnginesForm) {
+    frmd2fe& f = loadWith("dsda-doom");
+    ASSERT_TRUE(f.cbocomplevel->isVisibleTo(&f));
+    choose(f.cbocomplevel, lineStarting(f.cbocomplevel, "3 — The Ultimate Doom"));
+    EXPECT_TRUE(f.txtcmdline->text().endsWith(" -complevel 3"))
+        << f.txtcmdline->text().toStdString();
+
+    openEngines();
+    choose(f.cboengine, lineStarting(f.cboengine, "woof"));
+    EXPECT_EQ(f.cbocomplevel->currentText(), "vanilla");
+    EXPECT_EQ(f.state.complevel, "3");
+    EXPECT_TRUE(f.txtcmdline->text().endsWith(" -complevel vanilla"))
+        << f.txtcmdline->text().toStdString();
+    choose(f.cboengine, lineStarting(f.cboengine, "dsda-doom"));
+    EXPECT_EQ(f.cbocomplevel->currentText(), "3 — The Ultimate Doom");
+
+    // The engine's own again: nothing on the line.
+    choose(f.cbocomplevel, 0);
+    EXPECT_EQ(f.state.complevel, "");
+    EXPECT_FALSE(f.txtcmdline->text().contains("-complevel")) << f.txtcmdline->text().toStdString();
 }
 
 TEST_F(EngineChoiceTest, NothingShowsBeforeAGameIsChosenAndTheStartSearchesNothing) {
