@@ -28,6 +28,11 @@ bool PackSignsLoader::busy() const {
     return shared_->running > 0;
 }
 
+void PackSignsLoader::cancel() {
+    QMutexLocker lock(&shared_->mutex);
+    ++shared_->newest;
+}
+
 void PackSignsLoader::request(const ChosenFiles& files, std::function<QStringList()> moreFiles) {
     quint64 number;
     {

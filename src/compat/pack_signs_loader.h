@@ -18,6 +18,8 @@ class PackSignsLoader : public QObject {
     // The files' signs; the files moreFiles gives (they may take reading: a pack's WADs) are
     // worked out on the worker and follow the level files.
     void request(const ChosenFiles& files, std::function<QStringList()> moreFiles = {});
+    // The requests handed out so far go unanswered.
+    void cancel();
     // Requests handed out and not yet answered.
     bool busy() const;
 

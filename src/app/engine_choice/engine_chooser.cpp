@@ -78,6 +78,8 @@ void EngineChooser::readSigns() {
     files_ = in;
     filesRead_ = true;
     signs_.reset();
+    // A reading of the files chosen before answers no more.
+    if (loader_) loader_->cancel();
     if (in.noFiles()) return;
     if (!loader_) {
         loader_ = new PackSignsLoader(this);
@@ -113,7 +115,7 @@ void EngineChooser::fillLevels() {
     view_.Label22->setVisible(shown);
     view_.cbocomplevel->setVisible(shown);
     if (!shown) {
-        // Hidden, the drop-down keeps the choice, which the line leaves out for this engine.
+        // The state keeps the level chosen; this engine's line leaves it out.
         const QSignalBlocker quiet(view_.cbocomplevel);
         view_.cbocomplevel->clear();
         return;

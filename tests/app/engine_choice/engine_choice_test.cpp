@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThreadPool>
 
 #include "app/engine_choice/engine_chooser.h"
 #include "engines/engine_search.h"
@@ -90,9 +91,9 @@ class EngineChoiceTest : public FormTest {
         QCoreApplication::processEvents();
     }
 
-    void selectLevel(const QString& name) {
+    void selectLevel(const QString& name, bool on = true) {
         for (int i = 0; i < form->File1->count(); ++i)
-            if (form->File1->text(i) == name) form->File1->select(i, true);
+            if (form->File1->text(i) == name) form->File1->select(i, on);
     }
 
     bool signsRead() const {
@@ -215,6 +216,18 @@ TEST_F(EngineChoiceTest, TheLevelChosenStaysChosenInTheNextEnginesForm) {
     choose(f.cbocomplevel, 0);
     EXPECT_EQ(f.state.complevel, "");
     EXPECT_FALSE(f.txtcmdline->text().contains("-complevel")) << f.txtcmdline->text().toStdString();
+}
+
+TEST_F(EngineChoiceTest, AFileNoLongerChosenSuggestsNothing) {
+    frmd2fe& f = loadWith("dsda-doom");
+    selectLevel("boomish.wad");
+    selectLevel("boomish.wad", false);
+    // The reading of the pack ends, and its answer comes to nothing.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(signsRead());
+    EXPECT_TRUE(lines(f.cbocomplevel).filter("suggested").isEmpty())
+        << lines(f.cbocomplevel).join(" | ").toStdString();
 }
 
 TEST_F(EngineChoiceTest, NothingShowsBeforeAGameIsChosenAndTheStartSearchesNothing) {
