@@ -218,6 +218,29 @@ TEST_F(EngineChoiceTest, TheLevelChosenStaysChosenInTheNextEnginesForm) {
     EXPECT_FALSE(f.txtcmdline->text().contains("-complevel")) << f.txtcmdline->text().toStdString();
 }
 
+TEST_F(EngineChoiceTest, ABuildGamesPortChangesAsWell) {
+    putFile(bin, "rednukem", "#!/bin/sh\n", true);
+    putFile(bin, "eduke32", "#!/bin/sh\n", true);
+    writeIni(QStringLiteral("[duke3d]\r\nnameofexe=%1/rednukem\r\ndirofexe=%1\r\ndriveofexe=/\r\n")
+                 .arg(bin)
+                 .toUtf8());
+    frmd2fe& f = load();
+    f.engineSearch().setPlaces({{bin}, {}, {wads}});
+    f.gameOption(*gameBySection("duke3d"))->click();
+    host.messages.clear();
+    EXPECT_EQ(f.cboengine->currentText(), "rednukem (set up)");
+    EXPECT_FALSE(f.cbocomplevel->isVisibleTo(&f));
+    openEngines();
+    choose(f.cboengine, lineStarting(f.cboengine, "eduke32"));
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(f.cboengine->currentText(), "eduke32 (set up)");
+    f.btnrunbuild->click();
+    ASSERT_EQ(host.starts.size(), 1u);
+    EXPECT_TRUE(host.starts[0].commandLine.startsWith(bin + "/eduke32"))
+        << host.starts[0].commandLine.toStdString();
+    EXPECT_EQ(host.starts[0].commandLine, f.txtcmdline->text());
+}
+
 TEST_F(EngineChoiceTest, AFileNoLongerChosenSuggestsNothing) {
     frmd2fe& f = loadWith("dsda-doom");
     selectLevel("boomish.wad");
