@@ -23,5 +23,5 @@ class HeldCommandLine {
 };
 
 // Works the line out again now: after a change the view does not follow by itself (an order
-// given in a dialog).
+// given in a dialog, a choice in a drop-down that only the state holds).
 void showCommandLineAgain(frmd2fe& form);

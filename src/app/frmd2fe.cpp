@@ -93,6 +93,7 @@ frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Commo
     wireLevelDrop(*this);
     wireMapChoice(*this);
     wirePlaySets(*this);
+    wireEngineChoice(*this);
     wireCommandLineView(*this);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/about/about_view.h"
+#include "app/engine_choice/engine_choice_view.h"
 #include "app/frmreadtxt.h"
 #include "app/game_frame/game_frame_view.h"
 #include "app/level_tab/level_view.h"
@@ -33,6 +34,7 @@ class QTimer;
 class QToolButton;
 class DirList;
 class DriveList;
+class EngineSearch;
 class FileList;
 class Host;
 class FoundListView;
@@ -114,6 +116,10 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow {
     AboutView& aboutTab() const;
     void offerFoundPrograms();
     bool showLevelFolder(const QString& folder);
+    // The search for engines that the Setup tab's found list shows; and a line of it set up for
+    // the chosen game as "Save Current Game" sets it up (false when that failed and was told).
+    EngineSearch& engineSearch();
+    bool setUpGameWith(const QString& program, const QString& dataFile);
 
     // The text viewer, created the first time a file is shown.
     frmreadtxt& viewer();
@@ -238,6 +244,14 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow {
     OnTab<QLabel> Label5{*this, kAboutTab, aboutView.Label5};
     OnTab<QPushButton> btngocorvane{*this, kAboutTab, aboutView.btngocorvane};
     OnTab<QPushButton> btngoquillby{*this, kAboutTab, aboutView.btngoquillby};
+
+    // Below the run buttons: the engine the chosen game starts with, and the compatibility
+    // level of the engines that take one.
+    EngineChoiceView engineChoice;
+    QLabel*& Label21 = engineChoice.Label21;
+    OpeningComboBox*& cboengine = engineChoice.cboengine;
+    QLabel*& Label22 = engineChoice.Label22;
+    QComboBox*& cbocomplevel = engineChoice.cbocomplevel;
 
     // The level tab's "Map:" choice, which also asks before a run whose maps the chosen
     // engine can't run.

@@ -1,7 +1,11 @@
+#include <QLineEdit>
+
 #include "app/frmd2fe.h"
 #include "app/game_frame/game_selection.h"
 #include "app/level_tab/level_browser.h"
 #include "app/setup_tab/found_list_view.h"
+#include "app/setup_tab/game_location_setup.h"
+#include "platform/file_list.h"
 
 void frmd2fe::chooseGame(const GameProfile& game) { SelectGame(*this, game); }
 
@@ -9,6 +13,16 @@ void frmd2fe::offerFoundPrograms() { ::offerFoundPrograms(*this); }
 
 bool frmd2fe::showLevelFolder(const QString& folder) {
     return ::showLevelFolder(levelView, host, folder);
+}
+
+EngineSearch& frmd2fe::engineSearch() { return foundList->search(); }
+
+bool frmd2fe::setUpGameWith(const QString& program, const QString& dataFile) {
+    if (!setUpFoundLine(setupTab(), state, host, program, dataFile)) return false;
+    // What choosing the game again shows of its program, without moving the level lists.
+    txtexe->setText(state.gameexe);
+    fileresponse->setPath(state.gamedir);
+    return true;
 }
 
 // Building a tab changes nothing a reader of the window sees, so a const window builds it too,
