@@ -39,6 +39,7 @@ set(TARVOLIN_POSIX_ONLY_TESTS
   saves/save_move_kill_test\\.cpp
   saves/save_folder_disk_test\\.cpp
   saves/save_move_dosbox_test\\.cpp
+  saves/set_saves_dosbox_run_test\\.cpp
   platform/whole_file_test\\.cpp
   # Archives made by bsdtar and 7z, links, FIFOs and resource limits.
   packs/pack_archives_test\\.cpp

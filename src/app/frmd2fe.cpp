@@ -24,6 +24,7 @@
 #include "app/command_line_row.h"
 #include "app/font_families.h"
 #include "app/frmreadtxt.h"
+#include "app/saves_option/keep_saves_menu.h"
 #include "app/startup.h"
 #include "app/twips.h"
 #include "app/window_growth.h"
@@ -88,9 +89,11 @@ frmd2fe::frmd2fe(Host& h, QWidget* parent) : QMainWindow(parent), host(h), Commo
     wireHelpAndAbout(*this);
     wireRecentFolders(*this);
     wireWadListOption(*this);
+    wireKeepSavesOption(*this);
     wireLevelDrop(*this);
     wireMapChoice(*this);
     wirePlaySets(*this);
+    wireEngineChoice(*this);
     wireCommandLineView(*this);
 }
 

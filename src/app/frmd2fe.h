@@ -7,6 +7,7 @@
 
 #include "app/about/about_view.h"
 #include "app/command_line_row.h"
+#include "app/engine_choice/engine_choice_view.h"
 #include "app/frmreadtxt.h"
 #include "app/game_frame/game_frame_view.h"
 #include "app/level_tab/level_view.h"
@@ -35,6 +36,7 @@ class QTimer;
 class QToolButton;
 class DirList;
 class DriveList;
+class EngineSearch;
 class FileList;
 class Host;
 class FoundListView;
@@ -125,6 +127,10 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow, public 
     SetupView& setupTab() const;
     AboutView& aboutTab() const;
     void offerFoundPrograms();
+    // The search for engines that the Setup tab's found list shows; and a line of it set up for
+    // the chosen game as "Save Current Game" sets it up (false when that failed and was told).
+    EngineSearch& engineSearch();
+    bool setUpGameWith(const QString& program, const QString& dataFile);
 
     frmreadtxt* viewerIfOpen() const { return viewer_.data(); }
 
@@ -245,6 +251,14 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow, public 
     OnTab<QLabel> Label5{*this, kAboutTab, aboutView.Label5};
     OnTab<QPushButton> btngocorvane{*this, kAboutTab, aboutView.btngocorvane};
     OnTab<QPushButton> btngoquillby{*this, kAboutTab, aboutView.btngoquillby};
+
+    // Below the run buttons: the engine the chosen game starts with, and the compatibility
+    // level of the engines that take one.
+    EngineChoiceView engineChoice;
+    QLabel*& Label21 = engineChoice.Label21;
+    OpeningComboBox*& cboengine = engineChoice.cboengine;
+    QLabel*& Label22 = engineChoice.Label22;
+    QComboBox*& cbocomplevel = engineChoice.cbocomplevel;
 
     // The level tab's "Map:" choice, which also asks before a run whose maps the chosen
     // engine can't run.

@@ -8,6 +8,7 @@
 #include "app/level_tab/level_browser.h"
 #include "app/run_readers.h"
 #include "app/setup_tab/found_list_view.h"
+#include "app/setup_tab/game_location_setup.h"
 #include "games/game_table.h"
 #include "platform/dir_list.h"
 #include "platform/drive_list.h"
@@ -58,6 +59,16 @@ NetworkRun frmd2fe::shownNetworkRun() const {
 
 QString frmd2fe::gameCaption(const GameProfile& game) const {
     return gameOption(game)->text().remove(u'&');
+}
+
+EngineSearch& frmd2fe::engineSearch() { return foundList->search(); }
+
+bool frmd2fe::setUpGameWith(const QString& program, const QString& dataFile) {
+    if (!setUpFoundLine(setupTab(), state, host, program, dataFile)) return false;
+    // What choosing the game again shows of its program, without moving the level lists.
+    txtexe->setText(state.gameexe);
+    fileresponse->setPath(state.gamedir);
+    return true;
 }
 
 // Building a tab changes nothing a reader of the window sees, so a const window builds it too,

@@ -30,6 +30,10 @@ constexpr Growth kGrowth[] = {
     {.name = "Frame6", .left = 1, .top = 1, .right = 1, .bottom = 1},
     {.name = "btnrun", .left = 1, .top = 1, .right = 1, .bottom = 1},
     {.name = "btnrunbuild", .left = 1, .top = 1, .right = 1, .bottom = 1},
+    {.name = "Label21", .left = 1, .top = 1, .right = 1, .bottom = 1},
+    {.name = "cboengine", .left = 1, .top = 1, .right = 1, .bottom = 1},
+    {.name = "Label22", .left = 1, .top = 1, .right = 1, .bottom = 1},
+    {.name = "cbocomplevel", .left = 1, .top = 1, .right = 1, .bottom = 1},
     {.name = "txtcmdline", .top = 1, .right = 1, .bottom = 1},
     {.name = "btncopycmd", .left = 1, .top = 1, .right = 1, .bottom = 1},
     // "External Map Selection"

@@ -24,5 +24,7 @@ void wireLevelDrop(frmd2fe& form);
 void wireMapChoice(frmd2fe& form);
 // The Play Sets menu, its dialogs and the level list's "Load Order…".
 void wirePlaySets(frmd2fe& form);
+// The Engine and Compatibility drop-downs below the run buttons.
+void wireEngineChoice(frmd2fe& form);
 // Last: the command line shown follows the actions of every control wired before it.
 void wireCommandLineView(frmd2fe& form);

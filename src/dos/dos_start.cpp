@@ -90,7 +90,10 @@ bool startInDosbox(Host& host, const DosStartRequest& request, const DosboxSetti
     }
     std::function<void(const QString&)> onEnded;
     if (watchTheEnd)
-        onEnded = [&host, run, slot](const QString& output) { reportOutcome(host, *run, output); };
+        onEnded = [&host, run, slot, afterEnd = request.afterEnd](const QString& output) {
+            if (afterEnd) afterEnd();
+            reportOutcome(host, *run, output);
+        };
     if (!writeStaging(*run, &reason) ||
         !startDosbox(host, request, *run, *slot, std::move(onEnded), &reason)) {
         tellCanNotStart(host, request.commandLine, prefix + reason);
@@ -118,7 +121,8 @@ bool startGameProgram(Host& host, const DosStartRequest& request, WindowStyle st
                       bool watchTheEnd) {
     if (!folderError.isEmpty()) return startGame(host, request.commandLine, style, folderError);
     const DosStartPlan plan = planGameStart(request, host.currentFolder(), settings);
-    if (!plan.dos) return startGame(host, request.commandLine, style, {}, watchTheEnd);
+    if (!plan.dos)
+        return startGame(host, request.commandLine, style, {}, watchTheEnd, request.afterEnd);
     if (!plan.error.isEmpty() && plan.dosbox.isEmpty()) {
         tellCanNotStart(host, request.commandLine, plan.error);
         return false;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "platform/host.h"
 
@@ -23,6 +24,8 @@ struct DosStartRequest {
     QString commandLine;  // the classic command line, exactly as for a native start
     LongTail longTail = LongTail::Refuse;
     DosNetworkSetup network;  // empty for a one-player game
+    // Runs once the game (or the DOSBox that runs it) has ended, when the launcher watches it.
+    std::function<void()> afterEnd = {};
 };
 
 // The user's DOSBox choices from the Setup tab, kept in the settings file's DOSBox section.

@@ -6,6 +6,7 @@
 #include "launch/planned_start.h"
 #include "launch/recent_folders.h"
 #include "launch/run_window.h"
+#include "launch/set_saves.h"
 #include "platform/host.h"
 #include "platform/program_start.h"
 #include "shared/launcher_state.h"
@@ -17,6 +18,9 @@ void RunBuildEngine(const RunSelection& in, LauncherState& s, Host& host, RunWin
     }
     s.counter = in.listed;
     if (!selectedLevelsPresent(in.levels, "MAP", host)) return;
+    // A play set's saves folder that can't take them starts nothing.
+    const SetSaves saves = setSavesOf(s, in.boxes.exe);
+    if (!setSavesReady(saves, host)) return;
     // The packs first: one that can not be used starts nothing and changes nothing.
     const RunFiles packs = preparedPackFiles(in);
     if (!packs.error.isEmpty()) {
@@ -31,9 +35,15 @@ void RunBuildEngine(const RunSelection& in, LauncherState& s, Host& host, RunWin
     window.minimize();
     // The Build-engine games read no response files: a line too long for DOS is refused.
     const PacksHeld held(packs.packFolders);
-    if (startGameProgram(host,
-                         {.commandLine = commandLine, .longTail = LongTail::Refuse, .network = {}},
-                         WindowStyle::MaximizedFocus, folderError, readDosboxSettings(s)))
+    const DosboxSettings dosbox = readDosboxSettings(s);
+    if (startWithSetSaves(saves, host, [&](std::function<void()> afterEnd) {
+            return startGameProgram(host,
+                                    {.commandLine = commandLine,
+                                     .longTail = LongTail::Refuse,
+                                     .network = {},
+                                     .afterEnd = std::move(afterEnd)},
+                                    WindowStyle::MaximizedFocus, folderError, dosbox);
+        }))
         rememberLevelFolder(s, in.levels, window);
     // Also after a failed start, so the options are as after any launch.
     switchOffOneShotOptions(s, Engine::Build, window);

@@ -7,6 +7,7 @@
 #include "launch/planned_start.h"
 #include "launch/recent_folders.h"
 #include "launch/run_window.h"
+#include "launch/set_saves.h"
 #include "launch/wad_list.h"
 #include "platform/host.h"
 #include "platform/program_start.h"
@@ -14,6 +15,9 @@
 
 namespace {
 void startDoomGame(const RunSelection& in, LauncherState& s, Host& host, RunWindow& window) {
+    // A play set's saves folder that can't take them starts nothing either.
+    const SetSaves saves = setSavesOf(s, in.boxes.exe);
+    if (!setSavesReady(saves, host)) return;
     // The packs first: one that can not be used starts nothing and changes nothing.
     const RunFiles packs = preparedPackFiles(in);
     if (!packs.error.isEmpty()) {
@@ -23,18 +27,22 @@ void startDoomGame(const RunSelection& in, LauncherState& s, Host& host, RunWind
     const QString wadList = FindWads(in, packs, s, host, window);
     // Load Savegame ticked without a slot: ask once more; no answer starts without one. The
     // line is joined after the answer, which it holds.
-    if (s.load == " -loadgame ")
-        s.load = " -loadgame " + host.InputBox("Enter the numeric savegame slot (0-5)");
+    if (s.load == " -loadgame ") s.load = " -loadgame " + askedLoadValue(saves, host);
     const QString folderError = enterGameFolder(host, s.gamedrive, s.gamedir);
     window.minimize();
     // The WAD list the user was shown, joined as the command-line view joins it. A DOS game
     // gets a response file when its line is too long for DOS; it reads them.
     const PacksHeld held(packs.packFolders);
-    if (startGameProgram(host,
-                         {.commandLine = doomStartLine(in, s, wadList, packs),
-                          .longTail = LongTail::ResponseFile,
-                          .network = {}},
-                         WindowStyle::NormalFocus, folderError, readDosboxSettings(s)))
+    const QString commandLine = doomStartLine(in, s, wadList, packs);
+    const DosboxSettings dosbox = readDosboxSettings(s);
+    if (startWithSetSaves(saves, host, [&](std::function<void()> afterEnd) {
+            return startGameProgram(host,
+                                    {.commandLine = commandLine,
+                                     .longTail = LongTail::ResponseFile,
+                                     .network = {},
+                                     .afterEnd = std::move(afterEnd)},
+                                    WindowStyle::NormalFocus, folderError, dosbox);
+        }))
         rememberLevelFolder(s, in.levels, window);
     // Also after a failed start, so the options are as after any launch.
     switchOffOneShotOptions(s, Engine::Doom, window);

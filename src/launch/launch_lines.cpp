@@ -56,7 +56,7 @@ QString iwadSwitch(const QString& iwadPath) {
 QString doomArguments(const DoomLaunch& in) {
     return in.iwad + in.wadList + in.patches + in.extra + in.demo + " -skill " + in.skill +
            in.nomonsters + in.fast + in.respawn + warpSwitch(in.warp, in.level, in.episodic) +
-           " -turbo " + in.turbo + in.load + in.sound;
+           " -turbo " + in.turbo + in.load + in.sound + in.complevel;
 }
 
 QString doomCommandLine(const DoomLaunch& in) { return in.exe + u' ' + doomArguments(in); }

@@ -65,6 +65,9 @@ struct DoomLaunch {
     QString load;
     QString sound;
     bool episodic = false;  // the warp takes an episode and a map (see warpSwitch)
+    // The compatibility level chosen, in the engine's own form (" -complevel 9"), last on the
+    // line; empty for the engine's own level.
+    QString complevel;
 };
 
 // The switch that names a game's data file, with the blank that parts it from the WAD list;

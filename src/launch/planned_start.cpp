@@ -2,12 +2,14 @@
 
 #include <QDir>
 
+#include "compat/level_suggestion.h"
 #include "dos/dos_start.h"
 #include "engines/engine_table.h"
 #include "launch/build_port_line.h"
 #include "launch/game_program.h"
 #include "launch/launch_lines.h"
 #include "launch/pack_lines.h"
+#include "launch/set_saves.h"
 #include "platform/command_line.h"
 #include "shared/launcher_state.h"
 
@@ -59,6 +61,17 @@ PortLine portLine(const EngineKind& engine, const RunSelection& in, const Launch
     return buildPortLine(QLatin1String(engine.program), *engine.build, c);
 }
 
+// The chosen compatibility level (its number, as the state holds it) after the engine's own
+// switch; nothing for the engine's own level, an engine without the switch, or a level it has
+// no name for.
+QString levelFragment(const QString& program, const QString& chosen) {
+    bool number = false;
+    const int level = chosen.toInt(&number);
+    if (!number) return {};
+    const QStringList arguments = levelArguments(engineOfProgram(program), level);
+    return arguments.isEmpty() ? QString() : u' ' + joinArguments(arguments);
+}
+
 QString plannedLine(const RunSelection& in, const LauncherState& s, const RunFiles& packs) {
     if (!s.gametype.isEmpty()) return buildStartLine(in, s, packs);
     return doomStartLine(in, s, plannedWadList(in, s, packs), packs);
@@ -70,7 +83,8 @@ RunFiles preparedPackFiles(const RunSelection& in) { return packFiles(in, true);
 
 DoomLaunch doomChoices(const OptionBoxes& boxes, const LauncherState& s, const QString& wadList,
                        const QString& patches) {
-    const bool nativeEngine = isKnownNativeEngine(gameProgramFile(boxes.exe, s.gamedir));
+    const QString program = gameProgramFile(boxes.exe, s.gamedir);
+    const bool nativeEngine = isKnownNativeEngine(program);
     return {.exe = boxes.exe,
             .iwad = iwadSwitch(s.iwad),
             .wadList = wadListForProgram(wadList, nativeEngine),
@@ -86,7 +100,10 @@ DoomLaunch doomChoices(const OptionBoxes& boxes, const LauncherState& s, const Q
             .turbo = boxes.turbo,
             .load = s.load,
             .sound = s.sound,
-            .episodic = isEpisodicGame(s.nameofgame)};
+            .episodic = isEpisodicGame(s.nameofgame),
+            .complevel = nativeEngine && !s.complevel.isEmpty()
+                             ? levelFragment(program, s.complevel)
+                             : QString()};
 }
 
 QString plannedWadList(const RunSelection& in, const LauncherState& s, const RunFiles& packs) {
@@ -97,12 +114,13 @@ QString plannedWadList(const RunSelection& in, const LauncherState& s, const Run
 
 QString doomStartLine(const RunSelection& in, const LauncherState& s, const QString& wadList,
                       const RunFiles& packs) {
-    return doomCommandLine(doomChoices(in.boxes, s, wadList, patchSwitch(packs)));
+    return withSetSaves(doomCommandLine(doomChoices(in.boxes, s, wadList, patchSwitch(packs))),
+                        setSavesOf(s, in.boxes.exe));
 }
 
 QString buildStartLine(const RunSelection& in, const LauncherState& s, const RunFiles& packs) {
     if (const EngineKind* port = nativeBuildPort(in.boxes.exe, s.gamedir))
-        return portLine(*port, in, s, packs).line;
+        return withSetSaves(portLine(*port, in, s, packs).line, setSavesOf(s, in.boxes.exe));
     const BuildLaunch line{
         .exe = in.boxes.exe,
         .maps = s.wad + levelEntries(in.levels, "MAP", QDir::separator()) + packMapEntries(packs),

@@ -81,6 +81,15 @@ WadDirectoryRead readWad(QByteArrayView file) {
     return readWadDirectory(file.sliced(head.header.offset), head.header, file.size());
 }
 
+WadDirectoryRead readWadDirectoryOf(QIODevice& file) {
+    const qint64 size = file.size();
+    const WadHeaderRead head = readWadHeader(file.read(kWadHeaderSize), size);
+    if (!head.error.isEmpty()) return {.iwad = false, .lumps = {}, .error = head.error};
+    if (!file.seek(head.header.offset))
+        return {.iwad = false, .lumps = {}, .error = file.errorString()};
+    return readWadDirectory(file.read(head.header.count * kLumpEntrySize), head.header, size);
+}
+
 qsizetype findLump(const std::vector<Lump>& lumps, QByteArrayView name, qsizetype from) {
     for (qsizetype i = std::max<qsizetype>(from, 0); i < qsizetype(lumps.size()); ++i)
         if (lumps[size_t(i)].name == name) return i;

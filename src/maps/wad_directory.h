@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 #include <vector>
 
@@ -63,6 +64,8 @@ WadDirectoryRead readWadDirectory(QByteArrayView directory, const WadHeader& hea
 
 // Header and directory of a WAD held whole in memory.
 WadDirectoryRead readWad(QByteArrayView file);
+// Header and directory of a WAD read from an open file: only those bytes are read.
+WadDirectoryRead readWadDirectoryOf(QIODevice& file);
 
 // The index of the first lump of that name at or after from, or -1.
 qsizetype findLump(const std::vector<Lump>& lumps, QByteArrayView name, qsizetype from = 0);

@@ -12,6 +12,7 @@
 #include "launch/one_shot_options.h"
 #include "launch/planned_start.h"
 #include "launch/run_window.h"
+#include "launch/set_saves.h"
 #include "multiplayer/network_launch.h"
 #include "platform/host.h"
 #include "platform/network_endpoint.h"
@@ -94,15 +95,17 @@ QString internetLine(const RunSelection& in, const LauncherState& s, const Inter
     const QString levels = wadList(in.levels, in.extraWads, QDir::separator());
     DoomLaunch launch = doomChoices(in.boxes, s, levels);
     launch.extra = internetSwitches(plan.family, plan.game) + launch.extra;
-    return doomCommandLine(launch);
+    return withSetSaves(doomCommandLine(launch), setSavesOf(s, in.boxes.exe));
 }
 
 void startInternetGame(const RunSelection& in, LauncherState& s, Host& host, RunWindow& window,
                        const InternetPlan& plan) {
     s.counter = in.listed;
+    // A play set's saves folder that can't take them starts nothing.
+    const SetSaves saves = setSavesOf(s, in.boxes.exe);
+    if (!setSavesReady(saves, host)) return;
     // The line is joined after the slot is asked for: it holds the answer.
-    if (s.load == " -loadgame ")
-        s.load = " -loadgame " + host.InputBox("Enter the numeric savegame slot (0-5)");
+    if (s.load == " -loadgame ") s.load = " -loadgame " + askedLoadValue(saves, host);
     const QString folderError = enterGameFolder(host, s.gamedrive, s.gamedir);
     window.minimize();
     startGame(host, internetLine(in, s, plan), WindowStyle::NormalFocus, folderError);

@@ -144,6 +144,16 @@ Answer DesktopHost::showDefaultNo(const QString& text, const QString& title) {
     return askYesNo(parent_, title, shownPath(text), QMessageBox::No);
 }
 
+std::optional<int> DesktopHost::askItem(const QString& prompt, const QStringList& items,
+                                        const QString& title) {
+    if (items.isEmpty()) return std::nullopt;
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent_, title, prompt, items, 0, false, &ok);
+    if (!ok) return std::nullopt;
+    const qsizetype at = items.indexOf(chosen);
+    return at < 0 ? std::nullopt : std::optional<int>(int(at));
+}
+
 QString DesktopHost::askText(const QString& prompt, const QString& title) {
     bool ok = false;
     const QString text = QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, {}, &ok);

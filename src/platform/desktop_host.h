@@ -44,6 +44,8 @@ class DesktopHost : public Host {
     QString askText(const QString& prompt, const QString& title) override;
     std::optional<QString> askOffered(const QString& prompt, const QString& title,
                                       const QString& offered) override;
+    std::optional<int> askItem(const QString& prompt, const QStringList& items,
+                               const QString& title) override;
 
   private:
     QString exactChoice(const QString& dialogPath);

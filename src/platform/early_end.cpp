@@ -39,7 +39,7 @@ void tellHeldBack() {
 // has ended. The waiting thread itself never calls into Qt.
 void watchGameEnd(std::shared_ptr<GameEnding> ending, const GameWatch& watch) {
     QCoreApplication* app = QCoreApplication::instance();
-    if (!app || !watch.onFailure) return;
+    if (!app || (!watch.onFailure && !watch.onEnded)) return;
     auto* timer = new QTimer(app);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
@@ -52,7 +52,8 @@ void watchGameEnd(std::shared_ptr<GameEnding> ending, const GameWatch& watch) {
         timer->stop();
         timer->deleteLater();
         --gamesRunning;
-        if (!ending->failure.isEmpty()) {
+        if (watch.onEnded) watch.onEnded();
+        if (!ending->failure.isEmpty() && watch.onFailure) {
             const ErrorTail tail = errorTailOf(watch.errorLog, kShownLines);
             const GameFailure failure{.status = ending->failure,
                                       .lastLines = tail.lines,

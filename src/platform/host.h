@@ -32,6 +32,9 @@ struct GameFailure {
 struct GameWatch {
     QString errorLog;
     std::function<void(const GameFailure&)> onFailure;
+    // Runs on the user-interface thread once the game has ended, cleanly or not, before any
+    // failure is told: to put back what the launcher set up for the run.
+    std::function<void()> onEnded;
 };
 
 // A wait the user is shown while the object lives (see Host::showWait).
@@ -93,6 +96,13 @@ class Host {
         return askOffered(prompt, title.isEmpty() ? kAppTitle : title, offered);
     }
 
+    // One of the items, by its place in the list; none when the user cancels. A host that can
+    // show no list gives none.
+    std::optional<int> ChooseItem(const QString& prompt, const QStringList& items,
+                                  const QString& title = {}) {
+        return askItem(prompt, items, title.isEmpty() ? kAppTitle : title);
+    }
+
     // File choice; the empty text when the user cancels. The filter is in the classic form
     // "Description | *.a;*.b".
     virtual QString chooseOpenFile(const QString& title, const QString& filter) = 0;
@@ -141,6 +151,11 @@ class Host {
         const QString text = askText(prompt, title);
         if (text.isEmpty()) return std::nullopt;
         return text;
+    }
+
+    virtual std::optional<int> askItem(const QString& /*prompt*/, const QStringList& /*items*/,
+                                       const QString& /*title*/) {
+        return std::nullopt;
     }
 
   private:

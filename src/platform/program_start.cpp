@@ -85,8 +85,9 @@ void tellFailedEnd(Host& host, const QString& commandLine, const QString& log,
 }
 
 // The launcher hears of a game that ends with a failure, for as long as it is there to.
-GameWatch watchFor(Host& host, const QString& commandLine) {
+GameWatch watchFor(Host& host, const QString& commandLine, std::function<void()> afterEnd) {
     GameWatch watch;
+    watch.onEnded = std::move(afterEnd);
     watch.errorLog = newGameLog(commandLine);
     watch.onFailure = [lifetime = host.lifetime(), &host, commandLine,
                        log = watch.errorLog](const GameFailure& end) {
@@ -106,11 +107,12 @@ QString enterGameFolder(Host& host, const QString& drive, const QString& folder)
 }
 
 bool startGame(Host& host, const QString& commandLine, WindowStyle style,
-               const QString& folderError, bool watchTheEnd) {
+               const QString& folderError, bool watchTheEnd, std::function<void()> afterEnd) {
     QString reason = folderError;
     if (reason.isEmpty()) {
         const bool started =
-            watchTheEnd ? host.StartGame(commandLine, style, watchFor(host, commandLine), &reason)
+            watchTheEnd ? host.StartGame(commandLine, style,
+                                         watchFor(host, commandLine, std::move(afterEnd)), &reason)
                         : host.StartProgram(commandLine, style, &reason);
         if (started) return true;
     }

@@ -12,7 +12,9 @@
 // it has ended) gets a message with its status and the last lines it wrote to its error
 // output, its own before those of its libraries, which is kept in a log file of its own under
 // the cache folder (~/.cache/tarvolin/logs); with watchTheEnd false (the launcher ends right
-// after the start) the game is left to itself.
+// after the start) the game is left to itself. afterEnd, when given, runs once a watched game
+// has ended (see GameWatch::onEnded).
 QString enterGameFolder(Host& host, const QString& drive, const QString& folder);
 bool startGame(Host& host, const QString& commandLine, WindowStyle style,
-               const QString& folderError = {}, bool watchTheEnd = true);
+               const QString& folderError = {}, bool watchTheEnd = true,
+               std::function<void()> afterEnd = {});

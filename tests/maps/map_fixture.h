@@ -130,3 +130,27 @@ inline std::vector<NamedLump> squareRoom(bool hexen, int lineType = 0, int lineF
     put16(s, 0);
     return {{"VERTEXES", v}, {"LINEDEFS", l}, {"THINGS", t}, {"SECTORS", s}};
 }
+
+// A one-room map under the marker: its lines of the type and flags, its thing of the type
+// and flags.
+inline std::vector<NamedLump> editorRoom(const QByteArray& marker, int lineType = 0,
+                                         int thingType = 1, int thingFlags = 7, int lineFlags = 0) {
+    const std::vector<NamedLump> lumps =
+        squareRoom(false, lineType, lineFlags, thingFlags, 0, thingType);
+    // The one side its lines face, which the map list asks of a map.
+    QByteArray side(4, '\0');
+    side.append("-\0\0\0\0\0\0\0-\0\0\0\0\0\0\0STARTAN3", 24);
+    put16(side, 0);
+    // In the order the editors write them.
+    return {{marker, {}},
+            {"THINGS", lumpNamed(lumps, "THINGS")},
+            {"LINEDEFS", lumpNamed(lumps, "LINEDEFS")},
+            {"SIDEDEFS", side},
+            {"VERTEXES", lumpNamed(lumps, "VERTEXES")},
+            {"SECTORS", lumpNamed(lumps, "SECTORS")}};
+}
+
+inline std::vector<NamedLump> operator+(std::vector<NamedLump> a, const std::vector<NamedLump>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "launch/planned_start.h"
+#include "launch/set_saves.h"
 #include "support/file_bytes.h"
 #include "support/qstring_print.h"
 
@@ -52,8 +53,10 @@ void expectSameInput(const SetRunInput& got, const WindowChoice& want) {
     };
     EXPECT_EQ(fields(s), fields(w));
     EXPECT_EQ(s.counter, w.counter);
-    // The line the run button would start: byte for byte the window's.
-    EXPECT_EQ(plannedStartLine(got.selection, got.state), plannedStartLine(b, w));
+    // The line the run button would start: byte for byte the window's, and the set's own save
+    // folder behind it (Keep Saves Apart is on where the settings file does not say).
+    EXPECT_EQ(plannedStartLine(got.selection, got.state),
+              withSetSaves(plannedStartLine(b, w), setSavesOf(got.state, a.boxes.exe)));
 }
 
 // A set of the game with its program in its folder, on the drive "/" (none without a folder).

@@ -68,7 +68,10 @@ bool FakeHost::StartGame(const QString& commandLine, WindowStyle style, const Ga
         *reason = failStart;
         return false;
     }
-    return forReal ? startProgram(commandLine, style, reason, &watch) : true;
+    if (forReal) return startProgram(commandLine, style, reason, &watch);
+    if (whileGameRuns) whileGameRuns(commandLine);
+    if (gamesEndAtOnce && watch.onEnded) watch.onEnded();
+    return true;
 }
 
 bool FakeHost::StartWatched(const QString& program, const QStringList& arguments,
@@ -170,6 +173,19 @@ std::optional<QString> FakeHost::askOffered(const QString& prompt, const QString
     inputs.pop_front();
     if (s == kCancel) return std::nullopt;
     return s;
+}
+
+std::optional<int> FakeHost::askItem(const QString& prompt, const QStringList& items,
+                                     const QString& /*title*/) {
+    calls << "ChooseItem " + prompt;
+    itemLists.push_back({prompt, items});
+    if (itemChoices.empty()) {
+        ADD_FAILURE() << "unexpected list to choose from: " << prompt.toStdString();
+        return std::nullopt;
+    }
+    const std::optional<int> chosen = itemChoices.front();
+    itemChoices.pop_front();
+    return chosen;
 }
 
 std::unique_ptr<ShownWait> FakeHost::beginWait(const QString& what,

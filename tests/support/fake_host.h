@@ -62,6 +62,20 @@ class FakeHost : public Host {
     std::deque<Answer> answers;  // for Yes/No boxes
     std::deque<QString> inputs;  // for input boxes; kCancel cancels one that offers a text
     static inline const QString kCancel = QStringLiteral("<cancel>");
+    // For lists to choose from: the place of the item chosen, or none for a cancel. Each list
+    // shown, its prompt and items, goes to itemLists.
+    std::deque<std::optional<int>> itemChoices;
+    struct ItemList {
+        QString prompt;
+        QStringList items;
+    };
+    std::vector<ItemList> itemLists;
+    // Each watched game ends as soon as it is started (not for real): what the run put in
+    // place for it is put back then.
+    bool gamesEndAtOnce = false;
+    // Runs as a game that is started (not for real) plays, given its line: a test does there
+    // what the game would.
+    std::function<void(const QString& commandLine)> whileGameRuns;
     std::deque<QString> chosenFiles;  // for file dialogs; the empty text is a cancel
 
     // What the host reports.
@@ -118,4 +132,6 @@ class FakeHost : public Host {
     QString askText(const QString& prompt, const QString& title) override;
     std::optional<QString> askOffered(const QString& prompt, const QString& title,
                                       const QString& offered) override;
+    std::optional<int> askItem(const QString& prompt, const QStringList& items,
+                               const QString& title) override;
 };

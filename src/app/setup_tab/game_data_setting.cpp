@@ -17,10 +17,14 @@ const QString kMissing = QStringLiteral("*no data file key*");
 }  // namespace
 
 bool saveGameDataFile(const SetupView& view, LauncherState& state, QString* reason) {
+    return saveGameDataFile(view.txtiwad->text().trimmed(), state, reason);
+}
+
+bool saveGameDataFile(const QString& dataFile, LauncherState& state, QString* reason) {
     LauncherState& s = state;
     // The Build-engine games have no data file switch.
     if (s.gametype == QLatin1String("duke")) return true;
-    const QString value = QDir::fromNativeSeparators(view.txtiwad->text().trimmed());
+    const QString value = QDir::fromNativeSeparators(dataFile);
     const QString stored =
         ReadSetting(s.inifile, s.inibuf, s.nameofgame, QStringLiteral("iwad"), kMissing);
     if (stored == value || (value.isEmpty() && stored == kMissing)) return true;

@@ -11,6 +11,8 @@ struct SetupView;
 // one keeps a section that older copies read the same. False with *reason when the write
 // failed.
 bool saveGameDataFile(const SetupView& view, LauncherState& state, QString* reason);
+// The same for a data file given (empty: none).
+bool saveGameDataFile(const QString& dataFile, LauncherState& state, QString* reason);
 
 // Why the data file box's file can not be saved for the chosen game, naming the file; the empty
 // text when it can, when the box is empty, and for a Build-engine game, which has none.

@@ -1,6 +1,8 @@
 #include "app/setup_tab/game_location_setup.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidgetItem>
 #include <QSignalBlocker>
 #include <initializer_list>
@@ -95,6 +97,33 @@ void btnsave_Click(SetupView& view, const FoundListView* found, WindowLinks& win
     // A line of the found list is set up at once: choosing it was the whole set-up.
     if (applyFoundChoice(found, v.nameofexe, window, host, state)) return;
     host.MessageBox(kRestartAfterGame);
+}
+
+bool setUpFoundLine(SetupView& view, LauncherState& state, Host& host, const QString& program,
+                    const QString& dataFile) {
+    if (state.nameofgame.isEmpty()) {
+        host.MessageBox(kNoGame);
+        return false;
+    }
+    const QFileInfo file(program);
+    const GameLocation v =
+        gameLocation(QDir::toNativeSeparators(file.path()), file.fileName(), QDir::separator());
+    if (!saveForChosenGame(
+            state, host,
+            {{"nameofexe", v.nameofexe}, {"dirofexe", v.dirofexe}, {"driveofexe", v.driveofexe}}))
+        return false;
+    QString reason;
+    if (!saveGameDataFile(dataFile, state, &reason)) {
+        host.MessageBox(
+            QStringLiteral("The settings could not be saved in %1: %2").arg(state.inifile, reason));
+        return false;
+    }
+    state.gameexe = v.nameofexe;
+    state.gamedir = v.dirofexe;
+    state.gamedrive = v.driveofexe;
+    if (state.gametype != QLatin1String("duke")) state.iwad = QDir::toNativeSeparators(dataFile);
+    view.txtiwad->setText(QDir::toNativeSeparators(state.iwad));
+    return true;
 }
 
 void btnmapdir_Click(const SetupView& view, const LauncherState& state, Host& host) {

@@ -74,6 +74,11 @@ TEST_F(PlaySetPackTest, AZipPackAPatchMap08AndSkill4StartAfterARestartWithTheWin
 
     restart();
     ASSERT_TRUE(startFromMenu("Eviternity MAP08"));
-    EXPECT_EQ(startedLine(), windowStart);
+    // The set's run is the window's line, byte for byte, with the set's own save folder behind
+    // it (saves are kept apart once a set exists).
+    const QString setStart = startedLine();
+    EXPECT_TRUE(setStart.startsWith(windowStart + " -savedir \"")) << setStart;
+    EXPECT_TRUE(setStart.endsWith("/saves/Eviternity MAP08\"")) << setStart;
+    EXPECT_EQ(setStart.count(" -savedir "), 1) << setStart;
     EXPECT_EQ(host.starts.size(), 1u);
 }

@@ -89,8 +89,14 @@ TEST_F(PlaySetsWindowTest, SetsAreListedNewestFirstAndAStartedOneComesFirst) {
     selectLevels({"b&c.wad"});
     saveSet("Rock & roll");
     EXPECT_EQ(openMenu(), QStringList({"Rock && roll", "First"}));
+    tickBox(f, "Nomonsters");
     ASSERT_TRUE(startFromMenu("First"));
     EXPECT_TRUE(startedLine().contains(levels + "/a.wad")) << startedLine();
+    EXPECT_FALSE(startedLine().contains("-nomonsters")) << "the set's boxes, not the window's";
+    // The window's own choice is left as it was: its box ticked, its file chosen.
+    EXPECT_TRUE(f.chknomonsters->isChecked());
+    EXPECT_TRUE(f.File1->selected(rowOf(f.File1, "b&c.wad")));
+    EXPECT_EQ(f.state.nomonsters, " -nomonsters");
     EXPECT_EQ(openMenu(), QStringList({"First", "Rock && roll"}));
 }
 
