@@ -7,6 +7,7 @@
 
 #include "app/command_line_view.h"
 #include "app/frmd2fe.h"
+#include "app/play_sets/continue_item.h"
 #include "app/play_sets/load_order_dialog.h"
 #include "app/play_sets/manage_dialog.h"
 #include "app/play_sets/set_run_place.h"
@@ -41,7 +42,15 @@ void fillMenu(frmd2fe& form) {
     PlaySetsView& view = form.playSetsView;
     const QString folder = setsFolder(form.state);
     const QList<PlaySet> sets = folder.isEmpty() ? QList<PlaySet>() : PlaySetStore(folder).list();
-    fillSetItems(view, sets, [&form](const PlaySet& set) { startSet(form, set); });
+    // "Continue <name>" after each set's item: the set's run loading its newest save.
+    const SetItemsAdder continueItem = [&form](QMenu& menu, const PlaySet& set) {
+        addContinueItem(menu, set, form.state, [&form, set](const SetRunInput& input) {
+            SetRunPlace place = setRunPlace(form);
+            startPlaySet(place, set, input.state.load);
+        });
+    };
+    fillSetItems(
+        view, sets, [&form](const PlaySet& set) { startSet(form, set); }, continueItem);
     view.mnurunagain->setEnabled(hasLastRun(view, form.state, true));
     view.lastRunKnown = true;
 }
