@@ -113,7 +113,9 @@ class RealEngineSetTest : public ::testing::Test {
 
     QProcessEnvironment environment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("QT_QPA_PLATFORM");
+        // The launcher draws offscreen (the X keyboard library trips the sanitizer's strict
+        // string checks); the engine it starts opens its window on the virtual display.
+        env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
         env.insert("SDL_AUDIODRIVER", "dummy");
         env.insert("HOME", root.path());                       // the engine's configuration
@@ -184,7 +186,12 @@ TEST_F(RealEngineSetTest, TheEngineGetsTheWindowsLineAndOpensTheSetsFilesInItsOr
         }
         QThread::msleep(100);
     }
-    ASSERT_NE(pid, 0) << "crispy-doom did not start";
+    if (!pid) {
+        launcher.kill();
+        launcher.waitForFinished();
+    }
+    ASSERT_NE(pid, 0) << "crispy-doom did not start: "
+                      << launcher.readAllStandardError().toStdString();
     const QString packWad = [&] {
         for (const QString& f : open)
             if (f.endsWith("/pack.wad")) return f;
