@@ -11,6 +11,7 @@
 
 #include "app/frmd2fe.h"
 #include "app/line_tip.h"
+#include "app/multiplayer_tab/network_play_set.h"
 #include "app/run_readers.h"
 #include "app/wiring.h"
 #include "games/game_table.h"
@@ -38,9 +39,15 @@ QString emptyLineNote(const frmd2fe& form) {
 // The Multiplayer tab is read only while it is shown, so it is built by then; the selection
 // only when the button would start something.
 QString visibleTabLine(frmd2fe& form) {
-    if (form.SSTab1->currentIndex() == frmd2fe::kMultiplayerTab)
-        return shownLine(plannedNetworkStartLine(networkRun(form), form.state), LongTail::Refuse,
-                         form.state);
+    if (form.SSTab1->currentIndex() == frmd2fe::kMultiplayerTab) {
+        // With a play set chosen on the tab, the line its run starts from the set.
+        const NetworkRun run = networkRun(form);
+        if (std::optional<NetworkSetRun> set =
+                networkSetRun(form.multiplayerTab(), run, form.state))
+            return shownLine(plannedNetworkStartLine(set->run, set->state), LongTail::Refuse,
+                             set->state);
+        return shownLine(plannedNetworkStartLine(run, form.state), LongTail::Refuse, form.state);
+    }
     return plansAStart(form.state) ? shownStartLine(selection(form), form.state) : QString();
 }
 
@@ -112,6 +119,8 @@ void followChanges(frmd2fe& form) {
         if (a != form.mnucopycmd) QObject::connect(a, &QAction::triggered, &form, update);
 }
 }  // namespace
+
+void refreshCommandLine(frmd2fe& form) { showPlannedLine(form); }
 
 HeldCommandLine::HeldCommandLine(frmd2fe& form) : form_(form) { ++form_.heldCommandLine; }
 

@@ -4,6 +4,7 @@
 
 #include "app/command_line_view.h"
 #include "app/frmd2fe.h"
+#include "app/multiplayer_tab/network_play_set.h"
 #include "app/play_sets/set_run_place.h"
 #include "app/run_readers.h"
 #include "launch/build_launch.h"
@@ -44,12 +45,19 @@ void RunResponseFile(frmd2fe& form) {
     RunResponseFile(form.txtexe->text(), form.fileresponse->fileName(), form.state, form.host);
 }
 
+// The Multiplayer tab's runs start the play set chosen there, else the window's choice.
 void btnplay_Click(frmd2fe& form) {
     const HeldCommandLine oneLine(form);
-    playDoomNetwork(networkRun(form), form.state, form.host, form);
+    const NetworkRun run = networkRun(form);
+    if (startNetworkSet(form.multiplayerTab(), run, form.state, form.host, form, playDoomNetwork))
+        return;
+    playDoomNetwork(run, form.state, form.host, form);
 }
 
 void btnbuildmulti_Click(frmd2fe& form) {
     const HeldCommandLine oneLine(form);
-    playCommit(networkRun(form), form.state, form.host, form);
+    const NetworkRun run = networkRun(form);
+    if (startNetworkSet(form.multiplayerTab(), run, form.state, form.host, form, playCommit))
+        return;
+    playCommit(run, form.state, form.host, form);
 }

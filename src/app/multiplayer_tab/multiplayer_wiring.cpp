@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/frmd2fe.h"
+#include "app/multiplayer_tab/network_play_set_wiring.h"
 #include "app/multiplayer_tab/player_profile.h"
 #include "app/run_readers.h"
 #include "app/window_runs.h"
@@ -45,6 +46,7 @@ void wireMultiplayerTab(frmd2fe& form) {
     QObject::connect(form.btnplay, &QPushButton::clicked, &form, [&form] { btnplay_Click(form); });
     QObject::connect(form.btnbuildmulti, &QPushButton::clicked, &form,
                      [&form] { btnbuildmulti_Click(form); });
+    wirePlaySetChooser(form);
 }
 }  // namespace
 
