@@ -120,8 +120,6 @@ void followChanges(frmd2fe& form) {
 }
 }  // namespace
 
-void refreshCommandLine(frmd2fe& form) { showPlannedLine(form); }
-
 HeldCommandLine::HeldCommandLine(frmd2fe& form) : form_(form) { ++form_.heldCommandLine; }
 
 HeldCommandLine::HeldCommandLine(frmd2fe& form, const RunSelection& in, LauncherState state)

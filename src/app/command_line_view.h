@@ -5,10 +5,6 @@
 
 class frmd2fe;
 
-// Works the line out again now, for a change the view does not follow by itself (a drop-down
-// that can not be typed into).
-void refreshCommandLine(frmd2fe& form);
-
 // The command-line view works its line out again after every change of a control that feeds a
 // run. While a run is going on it waits: the run unticks its one-shot boxes and reads the
 // level list again, each a change, and the line is worked out once, when the run is over.

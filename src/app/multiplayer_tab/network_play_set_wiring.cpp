@@ -12,7 +12,7 @@ void wirePlaySetChooser(frmd2fe& form) {
     MultiplayerView& view = form.multiplayerTab();
     fillPlaySetChooser(view, form.state);
     QObject::connect(view.cboplayset, &QComboBox::currentIndexChanged, &form,
-                     [&form] { refreshCommandLine(form); });
+                     [&form] { showCommandLineAgain(form); });
     QObject::connect(form.SSTab1, &QTabWidget::currentChanged, &form, [&form, &view](int tab) {
         if (tab == frmd2fe::kMultiplayerTab) fillPlaySetChooser(view, form.state);
     });
