@@ -28,7 +28,7 @@ inline void printRow(const char* what, const char* unit, const Samples& program,
     const double rMedian = floor.median() > 0 ? program.median() / floor.median() : 0;
     std::printf(
         "%-44s launcher min %9.2f median %9.2f %s | floor min %9.2f median %9.2f %s | ratio "
-        "min %.2f median %.2f (goal <= %.1f: %s), %zu pairs\n",
+        "min %.2f median %.2f (goal <= %.2f: %s), %zu pairs\n",
         what, program.min(), program.median(), unit, floor.min(), floor.median(), unit, rMin,
         rMedian, goal, rMin <= goal && rMedian <= goal ? "met" : "NOT met", program.values.size());
     std::fflush(stdout);

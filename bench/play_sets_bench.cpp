@@ -1,6 +1,7 @@
 // What listing the play sets costs with 1,000 and 10,000 sets in playsets.ini: the whole file
 // is read and parsed for the menu, so the cost should grow with the file and stay a small
-// multiple of loading its bytes.
+// multiple of loading its bytes. Finding one set by its name (a start from the command line)
+// reads only its own section.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -9,45 +10,20 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "ratio_reporter.h"
 #include "sets/play_set_store.h"
 #include "sets/play_sets_file.h"
+#include "user_sets.h"
 
 namespace {
-
-// Sets as a user saves them: a pack, a patch and a WAD, every box and tick written.
-QByteArray setsFileOf(int count) {
-    PlaySetsDocument document;
-    for (int i = 0; i < count; ++i) {
-        PlaySet set;
-        set.name = QStringLiteral("Pack number %1 at MAP08").arg(i);
-        set.game = QStringLiteral("doom2");
-        set.program = QStringLiteral("/usr/games/crispy-doom");
-        set.programFolder = QStringLiteral("/usr/games");
-        set.programDrive = QStringLiteral("/");
-        set.dataFile = QStringLiteral("/usr/share/games/doom/freedoom2.wad");
-        set.levelFolder = QStringLiteral("/home/player/Downloads/wads/%1").arg(i);
-        set.files = {{QStringLiteral("pack%1.zip").arg(i), true},
-                     {QStringLiteral("fix.deh"), true},
-                     {QStringLiteral("music.wad"), false}};
-        set.skill = QStringLiteral("4");
-        set.warp = QStringLiteral("8");
-        set.map = QStringLiteral("MAP08");
-        set.used = QDateTime::fromSecsSinceEpoch(1800000000 + i, Qt::UTC);
-        document.sections.append({.isSet = true, .set = set, .raw = {}});
-    }
-    QString reason;
-    const auto bytes = writePlaySets(document, &reason);
-    if (!bytes) std::abort();
-    return *bytes;
-}
 
 struct SetsFolder {
     explicit SetsFolder(int count) {
         if (!dir.isValid()) std::abort();
         QFile out(PlaySetStore(dir.path()).file());
-        const QByteArray content = setsFileOf(count);
+        const QByteArray content = userSetsFile(count);
         if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size()) std::abort();
     }
     QTemporaryDir dir;
@@ -72,6 +48,19 @@ void BM_ListSets(benchmark::State& run, int count) {
 BENCHMARK_CAPTURE(BM_ListSets, 1000, 1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ListSets, 10000, 10000)->Unit(benchmark::kMillisecond);
 
+// One set by its name, as `tarvolin --set NAME` finds it: the middle one of the file.
+void BM_FindSet(benchmark::State& run, int count) {
+    const PlaySetStore store(folderOf(count).dir.path());
+    const QString name = QStringLiteral("Pack number %1 at MAP08").arg(count / 2);
+    for (auto _ : run) {
+        std::optional<PlaySet> set = store.find(name);
+        benchmark::DoNotOptimize(set);
+    }
+    if (!store.find(name)) run.SkipWithError("the set was not found");
+}
+BENCHMARK_CAPTURE(BM_FindSet, 1000, 1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindSet, 10000, 10000)->Unit(benchmark::kMillisecond);
+
 void BM_ReadFileBytes(benchmark::State& run, int count) {
     const QString path = PlaySetStore(folderOf(count).dir.path()).file();
     for (auto _ : run) {
@@ -94,9 +83,13 @@ int main(int argc, char** argv) {
     for (const char* count : {"1000", "10000"}) {
         const std::string list = std::string("BM_ListSets/") + count;
         const std::string bytes = std::string("BM_ReadFileBytes/") + count;
+        const std::string find = std::string("BM_FindSet/") + count;
         if (reporter.nanoseconds.count(list))
             std::printf("%s sets: listed in %.1f ms, %.1f times loading the file's bytes\n", count,
                         reporter.nanoseconds[list] / 1e6, reporter.ratio(list, bytes));
+        if (reporter.nanoseconds.count(find))
+            std::printf("%s sets: one found by name in %.2f ms, %.1f times loading the bytes\n",
+                        count, reporter.nanoseconds[find] / 1e6, reporter.ratio(find, bytes));
     }
     benchmark::Shutdown();
     return 0;

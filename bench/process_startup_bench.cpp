@@ -9,7 +9,11 @@
 //     warm and on a first start;
 //   - the time a folder of many files adds to start-up, against `ls -f` of that folder, at
 //     two sizes to show the growth;
-//   - peak memory with the window idle, same floor window.
+//   - peak memory with the window idle, same floor window;
+//   - with 1,000 play sets in playsets.ini: exec to the main window mapped, against the same
+//     launcher without any, and `tarvolin --set NAME` to the game started, against the
+//     pass-through of a level (the menu of sets is filled when opened, so the sets file should
+//     cost the window nothing; the set's start reads it once).
 // The splash's deliberate wait (thirty ticks of 10 ms) is left out of the launcher's times:
 // the time between the splash being mapped and unmapped is subtracted. What the launcher does
 // while the splash stands is hidden from the user by the wait, and so is not counted either.
@@ -17,8 +21,10 @@
 // callgrind row), --launcher PATH (another build of the launcher, to compare), --keep DIR
 // (the callgrind profiles of the last round are left there, to look into).
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -27,6 +33,7 @@
 
 #include "child_process.h"
 #include "pair_stats.h"
+#include "user_sets.h"
 #include "window_events.h"
 #include "xvfb_server.h"
 
@@ -189,6 +196,15 @@ void makeFiles(const QString& folder, int count) {
     }
 }
 
+// The set a start from the command line starts: the stamping game with the level.
+void startsTheLevel(PlaySet& set, const Setup& s) {
+    set.program = QStringLiteral(STAMP_GAME_PATH);
+    set.programFolder = QFileInfo(s.level).path();
+    set.dataFile.clear();
+    set.levelFolder = QFileInfo(s.level).path();
+    set.files = {{QFileInfo(s.level).fileName(), true}};
+}
+
 void add(Samples& to, std::optional<double> v) {
     if (v) to.values.push_back(*v);
 }
@@ -235,10 +251,27 @@ int main(int argc, char** argv) {
     QFile::copy(launcherPath, s.launcher);
     QFile ini(work.filePath("program/TARVOLIN.INI"));
     ini.open(QIODevice::WriteOnly);
-    ini.write("[StartUp]\r\nDefaultGame=doom2\r\n[doom2]\r\nnameofexe=" STAMP_GAME_PATH
-              "\r\ndirofexe=" +
-              work.path().toLocal8Bit() + "\r\ndriveofexe=/\r\n");
+    // The WAD list is not shown before a run (a set's run would wait for its box).
+    const QByteArray settings =
+        "[StartUp]\r\nDefaultGame=doom2\r\n[doom2]\r\nnameofexe=" STAMP_GAME_PATH "\r\ndirofexe=" +
+        work.path().toLocal8Bit() + "\r\ndriveofexe=/\r\n[Options]\r\nshowwadlist=0\r\n";
+    ini.write(settings);
     ini.close();
+    QFile(s.level).open(QIODevice::WriteOnly);
+    // The same launcher and settings beside 1,000 play sets.
+    const QString startedSet = QStringLiteral("Pack number 500 at MAP08");
+    QDir().mkpath(work.filePath("program-sets"));
+    const QString setsLauncher = work.filePath("program-sets/tarvolin");
+    QFile::copy(launcherPath, setsLauncher);
+    for (const auto& [name, content] :
+         {std::pair{QStringLiteral("TARVOLIN.INI"), settings},
+          std::pair{QStringLiteral("playsets.ini"), userSetsFile(1000, [&](PlaySet& set) {
+                        if (set.name == startedSet) startsTheLevel(set, s);
+                    })}}) {
+        QFile f(work.filePath("program-sets/" + name));
+        f.open(QIODevice::WriteOnly);
+        f.write(content);
+    }
     const QString big = work.filePath("big"), half = work.filePath("half");
     makeFiles(big, files);
     makeFiles(half, files / 2);
@@ -247,6 +280,8 @@ int main(int argc, char** argv) {
     const QStringList bare = {BARE_WINDOW_PATH};
     const QStringList passThrough = {s.launcher, s.level};
     const QStringList floorStart = {FLOOR_START_PATH, STAMP_GAME_PATH, "-file", s.level};
+    const QStringList withSets = {setsLauncher};
+    const QStringList setStart = {setsLauncher, "--set", startedSet};
 
     // Warm the caches (fonts, libraries, the folders, the launcher's splash picture in the
     // user's cache folder, as after its first start) before anything counts. The cache folder
@@ -257,6 +292,7 @@ int main(int argc, char** argv) {
 
     Samples window, bareWindow, pass, floor, inBig, inHalf, inEmpty, ls, lsHalf, peak, barePeak;
     Samples ir, bareIr, firstWindow, firstBare, firstIr, firstBareIr, stood, firstStood;
+    Samples windowWithSets, setStarted;
     PassParts passParts;
     const QString homes = work.filePath("homes");
     for (int r = 0; r < rounds; ++r) {
@@ -267,6 +303,8 @@ int main(int argc, char** argv) {
         barePeak.values.push_back(kib / 1024.0);
         add(pass, gameStarted(events, s, passThrough, true, &passParts));
         add(floor, gameStarted(events, s, floorStart, false));
+        add(windowWithSets, windowMapped(events, s, withSets, s.emptyFolder, true));
+        add(setStarted, gameStarted(events, s, setStart, true));
         add(inBig, windowMapped(events, s, launcher, big, true));
         add(inHalf, windowMapped(events, s, launcher, half, true));
         add(inEmpty, windowMapped(events, s, launcher, s.emptyFolder, true));
@@ -320,5 +358,9 @@ int main(int argc, char** argv) {
     std::printf("%-44s %.2f (linear: 2.0)\n", "growth, added time of the full over the half",
                 addedHalf.median() > 0 ? added.median() / addedHalf.median() : 0);
     printRow("peak memory, idle window", "MiB", peak, barePeak, 1.2);
+    // Against the launcher itself, measured in the same rounds.
+    printRow("1,000 play sets: exec -> window mapped (vs none)", "ms", windowWithSets, window,
+             1.05);
+    printRow("--set NAME, 1,000 sets: exec -> game (vs level)", "ms", setStarted, pass, 1.1);
     return 0;
 }

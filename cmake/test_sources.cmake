@@ -35,6 +35,9 @@ set(TARVOLIN_POSIX_ONLY_TESTS
   platform/chosen_path_test\\.cpp
   platform/path_text_test\\.cpp
   sets/set_run_names_test\\.cpp
+  # Desktop entries (desktop-file-validate) and the program started as one starts it.
+  sets/set_shortcut_test\\.cpp
+  app/play_set_command_test\\.cpp
   # Killing a process at each step of a save move; read-only and full disks (mount).
   saves/save_move_kill_test\\.cpp
   saves/save_folder_disk_test\\.cpp

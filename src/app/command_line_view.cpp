@@ -12,6 +12,7 @@
 #include "app/command_line_row.h"
 #include "app/frmd2fe.h"
 #include "app/line_tip.h"
+#include "app/multiplayer_tab/network_play_set.h"
 #include "app/window_links.h"
 #include "app/wiring.h"
 #include "games/game_table.h"
@@ -38,9 +39,14 @@ QString emptyLineNote(const WindowLinks& window, const LauncherState& state) {
 // The Multiplayer tab is read only while it is shown, so it is built by then; the selection
 // only when the button would start something.
 QString visibleTabLine(const WindowLinks& window, LauncherState& state) {
-    if (window.showsMultiplayerTab())
-        return shownLine(plannedNetworkStartLine(window.shownNetworkRun(), state), LongTail::Refuse,
-                         state);
+    if (window.showsMultiplayerTab()) {
+        // With a play set chosen on the tab, the line its run starts from the set.
+        const NetworkRun run = window.shownNetworkRun();
+        if (std::optional<NetworkSetRun> set = window.shownNetworkSet(run))
+            return shownLine(plannedNetworkStartLine(set->run, set->state), LongTail::Refuse,
+                             set->state);
+        return shownLine(plannedNetworkStartLine(run, state), LongTail::Refuse, state);
+    }
     return plansAStart(state) ? shownStartLine(window.shownSelection(), state) : QString();
 }
 

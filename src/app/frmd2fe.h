@@ -121,6 +121,7 @@ class frmd2fe : public QMainWindow, public TabBuilder, public RunWindow, public 
     bool showsMultiplayerTab() const override;
     RunSelection shownSelection() const override;
     NetworkRun shownNetworkRun() const override;
+    std::optional<NetworkSetRun> shownNetworkSet(const NetworkRun& window) const override;
     QString gameCaption(const GameProfile& game) const override;
     // A tab's view with its controls built first, as using one of their names builds them.
     MultiplayerView& multiplayerTab() const;

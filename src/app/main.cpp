@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/frmd2fe.h"
 #include "app/frmsplash.h"
@@ -16,6 +17,7 @@
 #include "platform/display_probe.h"
 #include "platform/own_arguments.h"
 #include "platform/path_text.h"
+#include "sets/set_start.h"
 
 namespace {
 // Without a display only the hand-over of a level file can run; the window cannot. The status
@@ -30,6 +32,65 @@ int runWithoutDisplay(int& argc, char** argv, const QString& arguments, const QS
     ConsoleHost host(arguments);
     return runPassThrough(host) ? 0 : 1;
 }
+
+// Before anything is shown: the set named, or one line on the standard error and status 2.
+std::optional<PlaySet> namedSet(Host& host, const QString& name) {
+    const PlaySetStore store = playSetStoreOf(host.programFolder());
+    std::optional<PlaySet> set = store.find(name);
+    if (!set) {
+        QString reason;
+        store.list(&reason);
+        writeError(reason.isEmpty() ? missingSetText(name)
+                                    : QStringLiteral("tarvolin: %1\n").arg(reason));
+    }
+    return set;
+}
+
+// --set NAME: the set started as a level handed over is, through the same hosts.
+int startPlaySet(char** argv, const StartOptions& options, const QString& rest) {
+    if (!rest.isEmpty()) {
+        writeError(QStringLiteral("tarvolin: %1 takes one name; put a name with blanks in quotes "
+                                  "(left over: %2)\n")
+                       .arg(options.option, rest));
+        return 2;
+    }
+    const QString& name = options.values.front();
+    int qtArgc = 1;
+    if (!missingDisplay().isEmpty()) {
+        QCoreApplication app(qtArgc, argv);
+        app.setApplicationName("tarvolin");
+        ConsoleHost host{QString()};
+        const std::optional<PlaySet> set = namedSet(host, name);
+        if (!set) return 2;
+        return runPlaySet(host, *set) ? 0 : 1;
+    }
+    QApplication app(qtArgc, argv);
+    app.setApplicationName("tarvolin");
+    app.setDesktopFileName("org.tarvolin.frontend");
+    DesktopHost host{QString()};
+    const std::optional<PlaySet> set = namedSet(host, name);
+    if (!set) return 2;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    frmSplash splash(
+        host, [&] { runPlaySet(host, *set); }, nullptr, pictures);
+    splash.Form_Load();
+    splash.show();
+    splash.setFocus();
+    const int code = app.exec();
+    host.setDialogParent(nullptr);
+    return code;
+}
+
+// --list-sets: the names, one a line.
+int listPlaySets(char** argv) {
+    int qtArgc = 1;
+    QCoreApplication app(qtArgc, argv);
+    QString reason;
+    QStringList names;
+    for (const PlaySet& set : playSetStoreOf(QCoreApplication::applicationDirPath()).list(&reason))
+        names.append(set.name);
+    return printSetNames(names, reason);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,6 +102,9 @@ int main(int argc, char** argv) {
     // arguments) does not even look.
     if (!arguments.isEmpty()) {
         const StartOptions options = readStartOptions(splitCommandLine(arguments), isPlainFile);
+        if (options.action == StartAction::PlaySet)
+            return startPlaySet(argv, options, argumentTextAfter(arguments, options.taken));
+        if (options.action == StartAction::ListSets) return listPlaySets(argv);
         if (options.action != StartAction::Launch) return runStartOption(options);
         if (options.taken > 0) arguments = argumentTextAfter(arguments, options.taken);
     }

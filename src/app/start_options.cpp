@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/console_output.h"
+#include "platform/path_text.h"
 
 #ifndef TARVOLIN_VERSION
 #error "TARVOLIN_VERSION is set by the build"
@@ -21,23 +22,30 @@ const StartOptionRow* findRow(const QString& argument) {
 
 // Returns false, with errno set, when the text could not all be written (a full disk, a
 // closed pipe): the caller says so rather than end as if it had been read.
-bool print(std::FILE* to, const QString& text) {
-    const QByteArray bytes = text.toLocal8Bit();
+bool printBytes(std::FILE* to, const QByteArray& bytes) {
     errno = 0;
     const bool written =
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to) == size_t(bytes.size());
     return std::fflush(to) == 0 && written;
 }
 
-// Prints the text to the standard output; when it can not be written, one line on the
+bool print(std::FILE* to, const QString& text) { return printBytes(to, text.toLocal8Bit()); }
+
+// Prints the bytes to the standard output; when they can not be written, one line on the
 // standard error says so and the status is 1.
-int printOrTell(const QString& text, const char* what) {
-    if (print(stdout, text)) return 0;
+int printOrTell(const QByteArray& bytes, const char* what) {
+    if (printBytes(stdout, bytes)) return 0;
     const int error = errno;
     print(stderr, QStringLiteral("%1: can not write the %2: %3\n")
                       .arg(kProgram, QLatin1String(what),
                            QString::fromLocal8Bit(std::strerror(error ? error : EIO))));
     return 1;
+}
+
+// Prints the text to the standard output; when it can not be written, one line on the
+// standard error says so and the status is 1.
+int printOrTell(const QString& text, const char* what) {
+    return printOrTell(text.toLocal8Bit(), what);
 }
 }  // namespace
 
@@ -51,6 +59,15 @@ const std::vector<StartOptionRow>& startOptionTable() {
          .action = StartAction::Version,
          .values = 0,
          .help = "show the name and version and exit"},
+        {.name = "--set",
+         .action = StartAction::PlaySet,
+         .values = 1,
+         .help = "start the play set NAME as it was saved, without the window",
+         .value = "NAME"},
+        {.name = "--list-sets",
+         .action = StartAction::ListSets,
+         .values = 0,
+         .help = "print the names of the play sets, the latest used first"},
         {.name = "--",
          .action = StartAction::EndOfOptions,
          .values = 0,
@@ -86,10 +103,14 @@ QString startOptionsHelp() {
     QString options;
     for (const StartOptionRow& row : startOptionTable()) {
         if (!row.listed) continue;
-        options += QStringLiteral("  %1  %2\n").arg(QLatin1String(row.name), -10).arg(row.help);
+        const QString option = row.value ? QStringLiteral("%1 %2").arg(QLatin1String(row.name),
+                                                                       QLatin1String(row.value))
+                                         : QString::fromLatin1(row.name);
+        options += QStringLiteral("  %1  %2\n").arg(option, -11).arg(row.help);
     }
     return QStringLiteral(
-               "Usage: tarvolin [--help | --version]\n"
+               "Usage: tarvolin [--help | --version | --list-sets]\n"
+               "       tarvolin --set NAME\n"
                "       tarvolin [--] LEVEL [ARGUMENT]...\n"
                "A launcher for Doom, Doom2, Heretic, Hexen, Duke3D, Shadow Warrior and Blood.\n"
                "\n"
@@ -100,6 +121,15 @@ QString startOptionsHelp() {
                "Options (only before the first level):\n"
                "%1"
                "An argument that begins with -- and names an existing file is a level.\n"
+               "\n"
+               "Play sets: the Play Sets menu keeps a choice of the window (the game, its\n"
+               "program and data file, the files in their load order, the options) under a\n"
+               "name. --set NAME starts one as the window would start it, without the\n"
+               "window: a name no set has is one line on the standard error and status 2.\n"
+               "Make Desktop Shortcut (Play Sets > Manage Play Sets) writes a menu entry\n"
+               "that runs --set, as tarvolin-set-NAME.desktop in\n"
+               "~/.local/share/applications. The sets are kept in playsets.ini beside\n"
+               "TARVOLIN.INI.\n"
                "\n"
                "Settings: an installed launcher (below /usr or /opt, or in the bin/ or games/\n"
                "folder of the prefix it was installed into) keeps TARVOLIN.INI and the player\n"
@@ -133,9 +163,32 @@ int runStartOption(const StartOptions& options) {
                                          "options)\n")
                               .arg(kProgram, options.option));
             return 2;
+        // main() runs these itself: they need the program's folder.
+        case StartAction::PlaySet:
+        case StartAction::ListSets:
         case StartAction::Launch:
         case StartAction::EndOfOptions:
             break;
     }
     return 0;
+}
+
+void writeError(const QString& text) {
+    reachStartingConsole();
+    print(stderr, text);
+}
+
+int printSetNames(const QStringList& names, const QString& reason) {
+    reachStartingConsole();
+    if (!reason.isEmpty()) {
+        print(stderr, QStringLiteral("%1: %2\n").arg(kProgram, reason));
+        return 1;
+    }
+    QByteArray bytes;
+    for (const QString& name : names) {
+        QByteArray line;
+        bytes += localBytes(name, &line) ? line : name.toLocal8Bit();
+        bytes += '\n';
+    }
+    return printOrTell(bytes, "names");
 }

@@ -16,6 +16,8 @@ enum class StartAction {
     Version,        // print the name and version, exit 0 (1 when it can not be written)
     UnknownOption,  // one line naming the option, exit 2
     MissingValue,   // an option given without the values it takes: one line, exit 2
+    PlaySet,        // start the play set named by the value, without the window
+    ListSets,       // print the play sets' names, newest first, exit 0
     EndOfOptions,   // "--": only in the table, never the result
 };
 
@@ -25,9 +27,10 @@ enum class StartAction {
 struct StartOptionRow {
     const char* name;
     StartAction action;
-    int values;          // arguments that belong to the option and follow it
-    const char* help;    // what --help says of it
-    bool listed = true;  // shown by --help and in the manual page
+    int values;                   // arguments that belong to the option and follow it
+    const char* help;             // what --help says of it
+    bool listed = true;           // shown by --help and in the manual page
+    const char* value = nullptr;  // what --help calls its value ("NAME")
 };
 
 // What the command line asks for. `taken` is the number of leading arguments that were
@@ -56,3 +59,10 @@ QString unknownOptionText(const QString& option);
 // version) or standard error (an unknown option) and returns the exit status. Text that can
 // not be written (a full disk, a closed pipe) gives one line on the standard error and 1.
 int runStartOption(const StartOptions& options);
+
+// Writes the text to the standard error as it stands (one line, ending in a line break).
+void writeError(const QString& text);
+
+// --list-sets: prints the names, one a line, each as the bytes --set takes back; status 0. A
+// reason (the sets file could not be read) is one line on the standard error instead, status 1.
+int printSetNames(const QStringList& names, const QString& reason);

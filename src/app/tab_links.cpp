@@ -6,6 +6,7 @@
 #include "app/frmd2fe.h"
 #include "app/game_frame/game_selection.h"
 #include "app/level_tab/level_browser.h"
+#include "app/multiplayer_tab/network_play_set.h"
 #include "app/run_readers.h"
 #include "app/setup_tab/found_list_view.h"
 #include "app/setup_tab/game_location_setup.h"
@@ -55,6 +56,10 @@ RunSelection frmd2fe::shownSelection() const {
 
 NetworkRun frmd2fe::shownNetworkRun() const {
     return networkRun(levelView, gameFrame, playSetsView.heldOrder, multiplayerTab());
+}
+
+std::optional<NetworkSetRun> frmd2fe::shownNetworkSet(const NetworkRun& window) const {
+    return networkSetRun(multiplayerTab(), window, state);
 }
 
 QString frmd2fe::gameCaption(const GameProfile& game) const {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "launch/run_selection.h"
 #include "multiplayer/network_launch.h"
 
 class frmreadtxt;
 struct GameProfile;
+struct NetworkSetRun;
 
 // The runs the window's buttons and lists start.
 enum class WindowRun {
@@ -47,6 +49,8 @@ class WindowLinks {
     virtual bool showsMultiplayerTab() const = 0;
     virtual RunSelection shownSelection() const = 0;
     virtual NetworkRun shownNetworkRun() const = 0;
+    // The network run with the Multiplayer tab's chosen play set; nothing without one.
+    virtual std::optional<NetworkSetRun> shownNetworkSet(const NetworkRun& window) const = 0;
     virtual QString gameCaption(const GameProfile& game) const = 0;
 
   protected:

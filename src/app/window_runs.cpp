@@ -3,6 +3,7 @@
 
 #include "app/command_line_view.h"
 #include "app/frmd2fe.h"
+#include "app/multiplayer_tab/network_play_set.h"
 #include "app/play_sets/set_run_place.h"
 #include "app/run_readers.h"
 #include "launch/build_launch.h"
@@ -40,11 +41,15 @@ void frmd2fe::run(WindowRun which) {
         case WindowRun::RunResponseFile:
             RunResponseFile(txtexe->text(), fileresponse->fileName(), state, host);
             break;
+        // The Multiplayer tab's runs start the play set chosen there, else the window's choice.
         case WindowRun::DoomNetwork:
-            playDoomNetwork(shownNetworkRun(), state, host, *this);
+        case WindowRun::Commit: {
+            const NetworkStart start =
+                which == WindowRun::DoomNetwork ? playDoomNetwork : playCommit;
+            const NetworkRun run = shownNetworkRun();
+            if (!startNetworkSet(multiplayerTab(), run, state, host, *this, start))
+                start(run, state, host, *this);
             break;
-        case WindowRun::Commit:
-            playCommit(shownNetworkRun(), state, host, *this);
-            break;
+        }
     }
 }

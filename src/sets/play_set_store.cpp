@@ -8,6 +8,7 @@
 #include "platform/file_write_lock.h"
 #include "platform/link_target.h"
 #include "platform/path_text.h"
+#include "platform/profile_lines.h"
 #include "platform/replace_file.h"
 #include "sets/play_sets_file.h"
 #include "settings/settings_file.h"
@@ -44,6 +45,37 @@ QString lockedFileOf(const QString& folder) {
 
 QString trimmedName(const QString& name) { return name.trimmed(); }
 
+std::optional<PlaySet> setReadAlone(const QByteArray& section, const QString& name) {
+    PlaySetsDocument document = readPlaySets(section);
+    const qsizetype at = findSet(document, name);
+    if (at < 0) return std::nullopt;
+    return std::move(document.sections[at].set);
+}
+
+// The named set, reading only the sections whose header holds the name: a section ends at the
+// next header for the reader, so a set read alone is the set read with the whole file, and the
+// first section of the name is the set, as in the whole file. A start from the command line
+// finds its set among a thousand at the cost of scanning their lines.
+std::optional<PlaySet> setNamedIn(const QByteArray& content, const QString& name) {
+    if (name.isEmpty()) return std::nullopt;
+    profile::LineScanner scanner(content);
+    profile::Line line;
+    qsizetype candidate = -1;  // where a section whose header holds the name began
+    while (scanner.next(line)) {
+        if (line.kind != profile::LineKind::Section) continue;
+        if (candidate >= 0) {
+            if (auto set = setReadAlone(content.mid(candidate, line.begin - candidate), name))
+                return set;
+            candidate = -1;
+        }
+        const QString header =
+            localText(QByteArrayView(content.constData() + line.begin, line.end - line.begin));
+        if (header.contains(name, Qt::CaseInsensitive)) candidate = line.begin;
+    }
+    if (candidate >= 0) return setReadAlone(content.mid(candidate), name);
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString setNameProblem(const QString& name, const QList<PlaySet>& sets, const QString& except) {
@@ -72,10 +104,7 @@ QList<PlaySet> PlaySetStore::list(QString* reason) const {
 std::optional<PlaySet> PlaySetStore::find(const QString& name) const {
     QByteArray content;
     if (!readSetsFile(file_, &content, nullptr)) return std::nullopt;
-    const PlaySetsDocument document = readPlaySets(content);
-    const qsizetype at = findSet(document, trimmedName(name));
-    if (at < 0) return std::nullopt;
-    return document.sections[at].set;
+    return setNamedIn(content, trimmedName(name));
 }
 
 std::optional<PlaySet> PlaySetStore::lastRun() const {

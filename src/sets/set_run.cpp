@@ -123,7 +123,7 @@ QStringList goneSetParts(const PlaySet& set) {
     auto check = [&](const QString& path) {
         if (!path.isEmpty() && !isPlainFile(path)) gone.append(path);
     };
-    check(gameProgramFile(set.program, set.programFolder));
+    check(startedProgramFile(set.program, set.programFolder));
     check(set.dataFile);
     for (const SetFile& file : set.files)
         if (file.ticked) check(levelPath(set, file.path));

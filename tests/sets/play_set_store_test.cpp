@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <array>
 
+#include "sets/play_sets_file.h"
 #include "support/file_bytes.h"
 #include "support/racing_writers.h"
 
@@ -214,4 +215,45 @@ TEST_F(PlaySetStoreTest, TheLastRunIsKeptBesideTheSetsAndReplacedByTheNext) {
     // A set saved after it leaves it as it is.
     save("Second");
     EXPECT_EQ(store.lastRun()->warp, "5");
+}
+
+namespace {
+
+// A set's every field, as the file would hold it alone.
+QByteArray fieldsOf(const PlaySet& set) {
+    PlaySetsDocument document;
+    document.sections.append({.isSet = true, .set = set, .raw = {}});
+    QString reason;
+    return writePlaySets(document, &reason).value_or("not writable: " + reason.toUtf8());
+}
+
+}  // namespace
+
+// A set looked up by its name is the set the whole file gives for that name, whatever else the
+// file holds around it: a second section of the name, a header holding another set's name, a
+// line that opens a bracket inside a section, other sections, a byte-order mark, no last line
+// break.
+TEST_F(PlaySetStoreTest, ASetFoundByNameIsTheSetTheWholeFileGives) {
+    const QByteArray content =
+        "\xEF\xBB\xBF; my sets\r\n"
+        "[Set Doom]\r\ngame=doom\r\nfile1=a.wad\r\nwarp=1\r\n"
+        "[Set Doom Two]\r\ngame=doom2\r\nfile1=b.wad\r\n[not a header\r\nfile2=c.wad\r\n"
+        "[Other]\r\nkey=value\r\n"
+        "[Set  doom ]\r\ngame=heretic\r\nwarp=9\r\n"
+        "[Set Ünter [1]]\r\ngame=hexen\r\nextra=  -nomusic \r\nfile3=z.wad\r\ntick3=0\r\n"
+        "[Set Last]\r\ngame=duke3d\r\nfile1=e1l1.map";
+    writeBytes(store.file(), content);
+    const QList<PlaySet> whole = store.list();
+    ASSERT_EQ(namesOf(whole).size(), 4) << namesOf(whole).join('|').toStdString();
+    for (const PlaySet& set : whole)
+        for (const QString& asked : {set.name, set.name.toUpper(), set.name.toLower()}) {
+            const std::optional<PlaySet> found = store.find(asked);
+            ASSERT_TRUE(found.has_value()) << asked.toStdString();
+            EXPECT_EQ(fieldsOf(*found), fieldsOf(set)) << asked.toStdString();
+        }
+    EXPECT_EQ(store.find("doom")->game, "doom") << "the first section of a name is the set";
+    // A line that opens a bracket begins a section for the reader, and so for the look-up.
+    EXPECT_EQ(store.find("Doom Two")->files.size(), 1);
+    for (const char* missing : {"Do", "Other", "not a header", "Two", ""})
+        EXPECT_FALSE(store.find(missing).has_value()) << missing;
 }

@@ -8,6 +8,7 @@
 
 #include "launch/planned_start.h"
 #include "launch/set_saves.h"
+#include "platform/command_line.h"
 #include "support/file_bytes.h"
 #include "support/qstring_print.h"
 
@@ -265,4 +266,37 @@ TEST(SetRun, GonePartsAreNamedAndNothingElse) {
     // A folder where the file was is no file.
     ASSERT_TRUE(QDir().mkpath(dir.filePath("data.wad")));
     EXPECT_TRUE(goneSetParts(set).contains(dir.filePath("data.wad")));
+}
+
+// The set-up stores a program in a folder with blanks as it stands, unquoted, and the start
+// finds it by the text up to each blank in turn: the set's program is there as the start finds
+// it, and gone only when no such text names a file.
+TEST(SetRun, AProgramInAFolderWithBlanksIsFoundAsTheStartFindsIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("doom two/bin")));
+    writeBytes(dir.filePath("doom two/bin/doom2"), "x");
+    const QString program = dir.filePath("doom two/bin/doom2");
+    const struct {
+        QString text;
+        QString folder;
+        QStringList gone;
+    } rows[] = {
+        {program, {}, {}},
+        {program + "  -nosound -width 640", {}, {}},
+        {"  " + program, {}, {}},
+        {quoteArgument(program) + " -nosound", {}, {}},
+        {"bin/doom2 -nosound", dir.filePath("doom two"), {}},
+        {dir.filePath("doom two/bin/doom3 -nosound"), {}, {dir.filePath("doom")}},
+        {quoteArgument(dir.filePath("doom two/bin/doom3")),
+         {},
+         {dir.filePath("doom two/bin/doom3")}},
+    };
+    for (const auto& row : rows) {
+        PlaySet set;
+        set.name = "Blanks";
+        set.program = row.text;
+        set.programFolder = row.folder;
+        EXPECT_EQ(goneSetParts(set), row.gone) << row.text.toStdString();
+    }
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/frmreadtxt.h"
+#include "app/multiplayer_tab/network_play_set.h"
 #include "app/window_links.h"
 #include "games/game_table.h"
 
@@ -42,6 +43,9 @@ class RecordingWindowLinks : public WindowLinks {
     bool showsMultiplayerTab() const override { return multiplayerShown; }
     RunSelection shownSelection() const override { return selection; }
     NetworkRun shownNetworkRun() const override { return network; }
+    std::optional<NetworkSetRun> shownNetworkSet(const NetworkRun&) const override {
+        return std::nullopt;
+    }
     QString gameCaption(const GameProfile& game) const override {
         return QStringLiteral("Caption of ") + game.section;
     }

@@ -7,6 +7,7 @@
 
 #include "app/classic_controls.h"
 #include "app/font_families.h"
+#include "app/multiplayer_tab/network_play_set.h"
 
 using namespace classic;
 
@@ -53,10 +54,12 @@ void buildMultiplayerView(MultiplayerView& view, QWidget* page) {
         {view.Label7, view.cboplaytype}, {view.Label15, view.txtaddress},
         {view.Label16, view.txtport}};
     for (const auto& [lbl, field] : buddies) lbl->setBuddy(field);
-    view.btnsavem = button(page, "btnsavem", "Save Deathmatch Database", 120, 3120, 3975, 375);
-    view.btnplay = button(page, "btnplay", "Run Doom Multiplayer", 120, 3600, 3975, 375);
+    // The play set row follows the profile's rows; the buttons close up below it.
+    buildPlaySetChooser(view, page);
+    view.btnsavem = button(page, "btnsavem", "Save Deathmatch Database", 120, 3300, 3975, 360);
+    view.btnplay = button(page, "btnplay", "Run Doom Multiplayer", 120, 3720, 3975, 360);
     view.btnplay->setFont(bold);
     view.btnbuildmulti =
-        button(page, "btnbuildmulti", "Run Duke3d Multiplayer", 120, 4080, 3975, 375);
+        button(page, "btnbuildmulti", "Run Duke3d Multiplayer", 120, 4140, 3975, 360);
     view.btnbuildmulti->setFont(bold);
 }

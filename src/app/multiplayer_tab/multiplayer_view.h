@@ -30,6 +30,9 @@ struct MultiplayerView {
     QPushButton* btnsavem = nullptr;
     QPushButton* btnplay = nullptr;
     QPushButton* btnbuildmulti = nullptr;
+    // The play set the network runs take their files and options from (network_play_set.h).
+    QLabel* lblplayset = nullptr;
+    QComboBox* cboplayset = nullptr;
 };
 
 // Makes the tab's controls on its page.

@@ -5,6 +5,7 @@
 
 #include "app/frmd2fe.h"
 #include "app/multiplayer_tab/multiplayer_view.h"
+#include "app/multiplayer_tab/network_play_set_wiring.h"
 #include "app/multiplayer_tab/player_profile.h"
 #include "app/run_readers.h"
 #include "app/window_links.h"
@@ -54,5 +55,6 @@ void wireMultiplayer(frmd2fe& form) {
     // The controls are built when their tab is first shown.
     form.whenTabBuilt(frmd2fe::kMultiplayerTab, [&form] {
         wireMultiplayerTab(form.multiplayerTab(), form, form.host, form.state, &form);
+        wirePlaySetChooser(form);
     });
 }

@@ -39,14 +39,17 @@ QString menuText(const QString& name) {
     return text.replace(u'&', QStringLiteral("&&"));
 }
 
-void addSetItems(QMenu* menu, const PlaySet& set, const SetAction& start) {
+void addSetItems(QMenu* menu, const PlaySet& set, const SetAction& start,
+                 const SetItemsAdder& besides) {
     QAction* item = menu->addAction(menuText(set.name));
     item->setObjectName("mnuset");
     item->setStatusTip(QStringLiteral("%1 with %2").arg(setGameName(set), shownPath(set.program)));
     QObject::connect(item, &QAction::triggered, menu, [set, start] { start(set); });
+    if (besides) besides(*menu, set);
 }
 
-void fillSetItems(PlaySetsView& view, const QList<PlaySet>& sets, const SetAction& start) {
+void fillSetItems(PlaySetsView& view, const QList<PlaySet>& sets, const SetAction& start,
+                  const SetItemsAdder& besides) {
     QMenu* menu = view.mnuplaysets;
     const QList<QAction*> actions = menu->actions();
     const qsizetype first = actions.indexOf(view.setsStart) + 1;
@@ -55,5 +58,5 @@ void fillSetItems(PlaySetsView& view, const QList<PlaySet>& sets, const SetActio
         actions[i]->deleteLater();
     }
     view.setsStart->setVisible(!sets.isEmpty());
-    for (const PlaySet& set : sets) addSetItems(menu, set, start);
+    for (const PlaySet& set : sets) addSetItems(menu, set, start, besides);
 }

@@ -41,14 +41,17 @@ struct PlaySetsView {
 void buildPlaySetsMenu(PlaySetsView& view, QMenuBar* bar, QMenu* before);
 
 using SetAction = std::function<void(const PlaySet&)>;
+// What another part adds to a set's items ("Continue <name>"), right after them.
+using SetItemsAdder = std::function<void(QMenu&, const PlaySet&)>;
 
-// The items of one set, added to the menu: its name, starting it. One function, so an item
-// another part of the window adds for a set sits with it.
-void addSetItems(QMenu* menu, const PlaySet& set, const SetAction& start);
+// The items of one set, added to the menu: its name, starting it, then what besides adds.
+void addSetItems(QMenu* menu, const PlaySet& set, const SetAction& start,
+                 const SetItemsAdder& besides = {});
 
 // Puts one set's items after the separator for each set, in the order given (newest first),
 // in place of those there before.
-void fillSetItems(PlaySetsView& view, const QList<PlaySet>& sets, const SetAction& start);
+void fillSetItems(PlaySetsView& view, const QList<PlaySet>& sets, const SetAction& start,
+                  const SetItemsAdder& besides = {});
 
 // The name of the set's game as the window shows it ("Doom2", "Shadow Warrior").
 QString setGameName(const PlaySet& set);

@@ -7,6 +7,7 @@
 
 #include "app/command_line_view.h"
 #include "app/frmd2fe.h"
+#include "app/play_sets/continue_item.h"
 #include "app/play_sets/load_order_dialog.h"
 #include "app/play_sets/manage_dialog.h"
 #include "app/play_sets/set_run_place.h"
@@ -32,12 +33,12 @@ SetRunPlace setRunPlace(frmd2fe& form) {
 namespace {
 
 // The sets are read when the menu opens, never before: a launcher with a thousand sets starts
-// as fast as one with none. A set's item starts it.
+// as fast as one with none. A set's item starts it; continueItem adds "Continue <name>" after it.
 void fillMenu(PlaySetsView& view, const LauncherState& state,
-              const std::function<void(const PlaySet&)>& start) {
+              const std::function<void(const PlaySet&)>& start, const SetItemsAdder& continueItem) {
     const QString folder = setsFolder(state);
     const QList<PlaySet> sets = folder.isEmpty() ? QList<PlaySet>() : PlaySetStore(folder).list();
-    fillSetItems(view, sets, start);
+    fillSetItems(view, sets, start, continueItem);
     view.mnurunagain->setEnabled(hasLastRun(view, state, true));
     view.lastRunKnown = true;
 }
@@ -65,10 +66,20 @@ void wirePlaySets(frmd2fe& form) {
     buildPlaySetsMenu(view, form.menuBar(), form.mnuhelp);
     view.shortcutWriter = writeSetShortcut;
     QObject::connect(view.mnuplaysets, &QMenu::aboutToShow, &form, [&form] {
-        fillMenu(form.playSetsView, form.state, [&form](const PlaySet& set) {
-            SetRunPlace place = setRunPlace(form);
-            startPlaySet(place, set);
-        });
+        // "Continue <name>" after each set's item: the set's run loading its newest save.
+        const SetItemsAdder continueItem = [&form](QMenu& menu, const PlaySet& set) {
+            addContinueItem(menu, set, form.state, [&form, set](const SetRunInput& input) {
+                SetRunPlace place = setRunPlace(form);
+                startPlaySet(place, set, input.state.load);
+            });
+        };
+        fillMenu(
+            form.playSetsView, form.state,
+            [&form](const PlaySet& set) {
+                SetRunPlace place = setRunPlace(form);
+                startPlaySet(place, set);
+            },
+            continueItem);
     });
     QObject::connect(view.mnusaveset, &QAction::triggered, &form, [&form] {
         saveAsPlaySet(form.host, form.state, form.shownSelection(), chosenMap(form.mapChoice),

@@ -21,7 +21,8 @@ class PlaySetsTest : public LaunchFormTest {
     // starts nothing.
     void installProgram() const { writeFile(exe, "a game"); }
 
-    // Opens the menu and closes it again; gives the set items' texts, in the menu's order.
+    // Opens the menu and closes it again; gives the set items' texts, in the menu's order (each
+    // set's own item; its "Continue" item beside it is not counted).
     QStringList openMenu() const {
         QMenu* menu = view().mnuplaysets;
         menu->popup(QPoint(0, 0));
@@ -30,7 +31,7 @@ class PlaySetsTest : public LaunchFormTest {
         QStringList items;
         const QList<QAction*> actions = menu->actions();
         for (qsizetype i = actions.indexOf(view().setsStart) + 1; i < actions.size(); ++i)
-            items << actions[i]->text();
+            if (actions[i]->objectName() == "mnuset") items << actions[i]->text();
         return items;
     }
 

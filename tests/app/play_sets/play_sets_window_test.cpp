@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "app/play_sets/play_sets_fixture.h"
+#include "launch/set_saves.h"
+#include "saves/save_folder.h"
 #include "sets/set_shortcut.h"
 #include "support/accessible_tree.h"
 #include "support/window_controls.h"
@@ -426,4 +428,37 @@ TEST_F(PlaySetsWindowTest, RunAgainOfARunWhoseFilesHaveGoneSaysWhichAndStartsNot
     EXPECT_EQ(
         host.messageTexts(),
         QStringList{"The last run can not start again: this file has gone:\n" + levels + "/a.wad"});
+}
+
+// "Continue <name>" sits right after each set's item: greyed while the set has no save, and
+// chosen once it has one, the set's line with the newest save's slot behind -loadgame.
+TEST_F(PlaySetsWindowTest, ContinueSitsBesideEachSetAndLoadsItsNewestSave) {
+    frmd2fe& f = chooseGame("doom2", {"a.wad"});
+    installProgram();
+    selectLevels({"a.wad"});
+    saveSet("Saved");
+    auto continueItem = [this]() -> QAction* {
+        openMenu();
+        const QList<QAction*> actions = view().mnuplaysets->actions();
+        for (qsizetype i = 0; i + 1 < actions.size(); ++i)
+            if (actions[i]->objectName() == "mnuset" && actions[i]->text() == "Saved")
+                return actions[i + 1]->objectName() == "mnucontinue" ? actions[i + 1] : nullptr;
+        return nullptr;
+    };
+    QAction* none = continueItem();
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->text(), "Continue Saved");
+    EXPECT_FALSE(none->isEnabled());
+
+    const QString folder = setSaveFolder(savesRootOf(f.state.inifile), "Saved");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(folder + "/doomsav3.dsg", "a save");
+    QAction* item = continueItem();
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    host.starts.clear();
+    item->trigger();
+    ASSERT_EQ(host.starts.size(), 1u) << host.messageTexts().join('\n');
+    EXPECT_TRUE(startedLine().contains(" -loadgame 3")) << startedLine();
+    EXPECT_EQ(startedLine().count("-loadgame"), 1) << startedLine();
 }
