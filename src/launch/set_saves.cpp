@@ -127,6 +127,12 @@ bool setSavesReady(const SetSaves& saves, Host& host) {
     return false;
 }
 
+namespace {
+int savesAway = 0;
+}  // namespace
+
+int setSavesAway() { return savesAway; }
+
 bool startWithSetSaves(const SetSaves& saves, Host& host, const SetSavesStart& start) {
     if (!saves.moved()) return start({});
     QString reason;
@@ -140,8 +146,10 @@ bool startWithSetSaves(const SetSaves& saves, Host& host, const SetSavesStart& s
     }
     // Held by whatever runs after the game's end; the game holds the lock's handle too.
     auto moved = std::make_shared<std::unique_ptr<MovedSaves>>(std::move(in));
+    ++savesAway;
     auto moveOut = [moved, saves, &host, lifetime = host.lifetime()] {
         if (!*moved) return;
+        --savesAway;
         QString why;
         if (!moveSavesOut(std::move(*moved), {}, &why) && !lifetime.expired())
             tellMoveBack(host, saves, why);

@@ -85,6 +85,9 @@ bool setSavesReady(const SetSaves& saves, Host& host);
 // was refused (said in a message) or the start failed.
 using SetSavesStart = std::function<bool(std::function<void()> afterEnd)>;
 bool startWithSetSaves(const SetSaves& saves, Host& host, const SetSavesStart& start);
+// How many runs of this launcher have their set's saves in the game's place now, to be moved
+// back when their game ends.
+int setSavesAway();
 
 // At a start of the launcher: finishes the moves a killed launcher left unfinished, telling
 // the user of any that can't be finished.

@@ -9,6 +9,8 @@ class ConsoleHost : public DesktopHost {
   public:
     using DesktopHost::DesktopHost;
     void EndProgram() override {}
+    // Without an event loop no game's end is heard: the launcher ends at once.
+    void EndProgramWhen(std::function<bool()> /*ready*/) override {}
 
   protected:
     Answer showMessage(const QString& text, Buttons buttons, const QString& title) override;

@@ -69,6 +69,24 @@ void DesktopHost::EndProgram() {
     QCoreApplication::exit(0);
 }
 
+void DesktopHost::EndProgramWhen(std::function<bool()> ready) {
+    if (ready()) {
+        EndProgram();
+        return;
+    }
+    // No window is left, and the launcher still has to stay.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::closeAllWindows();
+    auto* timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, timer, [this, timer, ready = std::move(ready)] {
+        if (!ready()) return;
+        timer->stop();
+        timer->deleteLater();
+        EndProgram();
+    });
+    timer->start(200);
+}
+
 // The dialog's answer as the file on disk; a file that can not be told is a cancel, after a
 // message naming it.
 QString DesktopHost::exactChoice(const QString& dialogPath) {

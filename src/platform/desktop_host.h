@@ -25,6 +25,7 @@ class DesktopHost : public Host {
     bool StartWatched(const QString& program, const QStringList& arguments,
                       std::function<void(const QString& output)> onEnded, QString* reason) override;
     void EndProgram() override;
+    void EndProgramWhen(std::function<bool()> ready) override;
     QString chooseOpenFile(const QString& title, const QString& filter) override;
     QString chooseSaveFile(const QString& title, const QString& filter) override;
     bool openWithShell(const QUrl& url) override;

@@ -73,6 +73,10 @@ class Host {
                               QString* reason) = 0;
     // Closes every window and ends the launcher.
     virtual void EndProgram() = 0;
+    // Closes every window at once and ends the launcher once ready() holds, asked now and then
+    // while it waits without a window: what a game it started needs after its end is still to
+    // be done. A host that can not wait ends at once.
+    virtual void EndProgramWhen(std::function<bool()> /*ready*/) { EndProgram(); }
 
     // A message box given no title shows the application title.
     Answer MessageBox(const QString& text, Buttons buttons = Buttons::Ok,

@@ -25,6 +25,13 @@ bool changeFolder(const QString& folder, QString* reason);
 bool startProgram(const QString& commandLine, WindowStyle style, QString* reason,
                   const GameWatch* watch = nullptr);
 
+// Whether a native game's end is heard (see startProgram): not on Windows.
+#ifdef _WIN32
+inline constexpr bool kNativeGameEndsAreHeard = false;
+#else
+inline constexpr bool kNativeGameEndsAreHeard = true;
+#endif
+
 // How long after its start a game's failure counts as "at once".
 inline constexpr int kEarlyEndMs = 5000;
 

@@ -4,8 +4,10 @@
 
 #include "launch/build_launch.h"
 #include "launch/doom_launch.h"
+#include "launch/set_saves.h"
 #include "launch/windowless_run.h"
 #include "platform/host.h"
+#include "platform/process.h"
 #include "sets/set_run.h"
 #include "settings/settings_file.h"
 #include "settings/settings_location.h"
@@ -40,6 +42,9 @@ bool runPlaySet(Host& host, const PlaySet& set) {
         // A sets file that can not be written costs the run nothing.
         if (window.reachedStart()) PlaySetStore(folder).markUsed(set.name);
     }
-    host.EndProgram();
+    // The set's saves moved into the game's folder go back when the game ends: the launcher
+    // stays until then, without a window, as the window would. Where a game's end is not
+    // heard, the next start of the launcher puts them back.
+    host.EndProgramWhen([] { return !kNativeGameEndsAreHeard || setSavesAway() == 0; });
     return window.reachedStart();
 }

@@ -19,6 +19,7 @@ QString missingSetText(const QString& name);
 // way the pass-through starts a level: no main window; its game's run (the WAD list shown
 // first when the settings say so, the prompts) with the settings file as the window holds
 // it, then the set is dated as just used. A set whose program or files have gone is reported
-// through the host, naming them, and starts nothing. Ends the launcher; returns whether the
+// through the host, naming them, and starts nothing. Ends the launcher (once the game has
+// ended when the set's saves were moved into its folder); returns whether the
 // run reached the start of its game.
 bool runPlaySet(Host& host, const PlaySet& set);

@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 
 #include "launch/planned_start.h"
+#include "launch/set_saves.h"
 #include "platform/command_line.h"
+#include "saves/save_folder.h"
 #include "sets/play_set_store.h"
 #include "sets/set_run.h"
 #include "sets/set_shortcut.h"
@@ -281,3 +283,42 @@ TEST_F(PlaySetCommandTest, ASetWhoseFilesHaveGoneNamesThemAndStartsNothing) {
 }
 
 }  // namespace
+
+// A set whose saves are moved into the game's folder (a Build port that saves beside itself):
+// the launcher started for it stays, without a window, while the game runs, and puts the
+// player's own save back and the set's away again once the game has ended.
+TEST_F(PlaySetCommandTest, TheLauncherStaysUntilTheGameEndsAndPutsTheSavesBack) {
+    PlaySet duke = tableSets().back();
+    ASSERT_EQ(duke.game, "duke3d");
+    ASSERT_TRUE(store().save(duke, PlaySetStore::Mode::New).ok);
+    const QString setFolder = setSaveFolder(savesRootOf(programDir + "/TARVOLIN.INI"), duke.name);
+    ASSERT_TRUE(QDir().mkpath(setFolder));
+    writeBytes(setFolder + "/game1.sav", "the set's save");
+    writeBytes(gameDir + "/game0.sav", "the player's own save");
+
+    QProcessEnvironment env = environment(true);
+    env.insert("FAKEGAME_LOG", log);
+    const QString hold = root.filePath("release");
+    env.insert("FAKEGAME_HOLD", hold);
+    env.insert("XDG_CACHE_HOME", root.filePath("cache"));
+    env.insert("XDG_CONFIG_HOME", root.filePath("config"));
+    env.insert("XDG_RUNTIME_DIR", root.filePath("runtime"));
+    QProcess launcher;
+    launcher.setProcessEnvironment(env);
+    launcher.setWorkingDirectory(root.path());
+    launcher.start(programDir + "/tarvolin", {"--set", duke.name});
+    ASSERT_TRUE(launcher.waitForStarted());
+    ASSERT_EQ(waitForFakeGameRuns(log).size(), 1u);
+
+    // While the game runs: the set's save in its place, the player's out of the way.
+    EXPECT_FALSE(launcher.waitForFinished(1500)) << "the launcher ended before its game";
+    EXPECT_EQ(readBytes(gameDir + "/game1.sav"), "the set's save");
+    EXPECT_FALSE(QFileInfo::exists(gameDir + "/game0.sav"));
+
+    writeBytes(hold, "");
+    ASSERT_TRUE(launcher.waitForFinished(20000));
+    EXPECT_EQ(launcher.exitCode(), 0) << launcher.readAllStandardError().toStdString();
+    EXPECT_EQ(readBytes(gameDir + "/game0.sav"), "the player's own save");
+    EXPECT_FALSE(QFileInfo::exists(gameDir + "/game1.sav"));
+    EXPECT_EQ(readBytes(setFolder + "/game1.sav"), "the set's save");
+}
