@@ -128,12 +128,18 @@ class PlaySetCommandTest : public ::testing::Test {
         return env;
     }
 
-    Ended run(const QString& program, const QStringList& args, bool display = true) {
+    // The launcher's environment: the fake game's log, the user's folders in the test's own.
+    QProcessEnvironment launcherEnvironment(bool display) const {
         QProcessEnvironment env = environment(display);
         env.insert("FAKEGAME_LOG", log);
         env.insert("XDG_CACHE_HOME", root.filePath("cache"));
         env.insert("XDG_CONFIG_HOME", root.filePath("config"));
         env.insert("XDG_RUNTIME_DIR", root.filePath("runtime"));
+        return env;
+    }
+
+    Ended run(const QString& program, const QStringList& args, bool display = true) {
+        const QProcessEnvironment env = launcherEnvironment(display);
         QProcess p;
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(root.path());
@@ -296,13 +302,9 @@ TEST_F(PlaySetCommandTest, TheLauncherStaysUntilTheGameEndsAndPutsTheSavesBack) 
     writeBytes(setFolder + "/game1.sav", "the set's save");
     writeBytes(gameDir + "/game0.sav", "the player's own save");
 
-    QProcessEnvironment env = environment(true);
-    env.insert("FAKEGAME_LOG", log);
+    QProcessEnvironment env = launcherEnvironment(true);
     const QString hold = root.filePath("release");
     env.insert("FAKEGAME_HOLD", hold);
-    env.insert("XDG_CACHE_HOME", root.filePath("cache"));
-    env.insert("XDG_CONFIG_HOME", root.filePath("config"));
-    env.insert("XDG_RUNTIME_DIR", root.filePath("runtime"));
     QProcess launcher;
     launcher.setProcessEnvironment(env);
     launcher.setWorkingDirectory(root.path());
