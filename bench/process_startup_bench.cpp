@@ -258,20 +258,26 @@ int main(int argc, char** argv) {
     ini.write(settings);
     ini.close();
     QFile(s.level).open(QIODevice::WriteOnly);
-    // The same launcher and settings beside 1,000 play sets.
+    // The same launcher and settings beside 1,000 play sets; the set started keeps no saves
+    // apart there (the look-up and the run alone), and in a second copy it does: the stamping
+    // game has no save-folder switch, so its saves are moved into the game's folder.
     const QString startedSet = QStringLiteral("Pack number 500 at MAP08");
-    QDir().mkpath(work.filePath("program-sets"));
-    const QString setsLauncher = work.filePath("program-sets/tarvolin");
-    QFile::copy(launcherPath, setsLauncher);
-    for (const auto& [name, content] :
-         {std::pair{QStringLiteral("TARVOLIN.INI"), settings},
-          std::pair{QStringLiteral("playsets.ini"), userSetsFile(1000, [&](PlaySet& set) {
-                        if (set.name == startedSet) startsTheLevel(set, s);
-                    })}}) {
-        QFile f(work.filePath("program-sets/" + name));
-        f.open(QIODevice::WriteOnly);
-        f.write(content);
+    const QByteArray sets = userSetsFile(1000, [&](PlaySet& set) {
+        if (set.name == startedSet) startsTheLevel(set, s);
+    });
+    for (const auto& [folder, extra] :
+         {std::pair{"program-sets", "keepsavesapart=0\r\n"}, std::pair{"program-moves", ""}}) {
+        QDir().mkpath(work.filePath(folder));
+        QFile::copy(launcherPath, work.filePath(folder + QStringLiteral("/tarvolin")));
+        for (const auto& [name, content] :
+             {std::pair{QStringLiteral("TARVOLIN.INI"), settings + extra},
+              std::pair{QStringLiteral("playsets.ini"), sets}}) {
+            QFile f(work.filePath(folder + (u'/' + name)));
+            f.open(QIODevice::WriteOnly);
+            f.write(content);
+        }
     }
+    const QString setsLauncher = work.filePath("program-sets/tarvolin");
     const QString big = work.filePath("big"), half = work.filePath("half");
     makeFiles(big, files);
     makeFiles(half, files / 2);
@@ -282,6 +288,7 @@ int main(int argc, char** argv) {
     const QStringList floorStart = {FLOOR_START_PATH, STAMP_GAME_PATH, "-file", s.level};
     const QStringList withSets = {setsLauncher};
     const QStringList setStart = {setsLauncher, "--set", startedSet};
+    const QStringList setMoved = {work.filePath("program-moves/tarvolin"), "--set", startedSet};
 
     // Warm the caches (fonts, libraries, the folders, the launcher's splash picture in the
     // user's cache folder, as after its first start) before anything counts. The cache folder
@@ -292,7 +299,7 @@ int main(int argc, char** argv) {
 
     Samples window, bareWindow, pass, floor, inBig, inHalf, inEmpty, ls, lsHalf, peak, barePeak;
     Samples ir, bareIr, firstWindow, firstBare, firstIr, firstBareIr, stood, firstStood;
-    Samples windowWithSets, setStarted;
+    Samples windowWithSets, setStarted, setWithMove;
     PassParts passParts;
     const QString homes = work.filePath("homes");
     for (int r = 0; r < rounds; ++r) {
@@ -305,6 +312,7 @@ int main(int argc, char** argv) {
         add(floor, gameStarted(events, s, floorStart, false));
         add(windowWithSets, windowMapped(events, s, withSets, s.emptyFolder, true));
         add(setStarted, gameStarted(events, s, setStart, true));
+        add(setWithMove, gameStarted(events, s, setMoved, true));
         add(inBig, windowMapped(events, s, launcher, big, true));
         add(inHalf, windowMapped(events, s, launcher, half, true));
         add(inEmpty, windowMapped(events, s, launcher, s.emptyFolder, true));
@@ -362,5 +370,10 @@ int main(int argc, char** argv) {
     printRow("1,000 play sets: exec -> window mapped (vs none)", "ms", windowWithSets, window,
              1.05);
     printRow("--set NAME, 1,000 sets: exec -> game (vs level)", "ms", setStarted, pass, 1.1);
+    std::printf(
+        "%-44s median %.2f ms, %+.2f ms over the set without (the check of the set's "
+        "folder, the lock, the journal and the move in)\n",
+        "  the same set, its saves moved in", setWithMove.median(),
+        setWithMove.median() - setStarted.median());
     return 0;
 }
