@@ -216,3 +216,7 @@ Change PlaySetStore::recordLastRun(PlaySet run) {
         return kDone;
     });
 }
+
+QString setsFolderBeside(const QString& settingsFile) {
+    return settingsFile.isEmpty() ? QString() : QFileInfo(settingsFile).path();
+}

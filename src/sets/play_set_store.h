@@ -49,6 +49,10 @@ class PlaySetStore {
     QString file_;
 };
 
+// The folder of the sets file of the launcher whose settings file is given: the same folder;
+// empty when no settings file is given.
+QString setsFolderBeside(const QString& settingsFile);
+
 // Why a name can not be a new set's name, or the empty text: empty, a line break, or taken
 // by another set (names match without regard to case) than the one named except.
 QString setNameProblem(const QString& name, const QList<PlaySet>& sets, const QString& except = {});

@@ -2,8 +2,7 @@
 
 #include <QDir>
 
-#include "launch/build_launch.h"
-#include "launch/doom_launch.h"
+#include "launch/game_run.h"
 #include "launch/set_saves.h"
 #include "launch/windowless_run.h"
 #include "platform/host.h"
@@ -33,11 +32,7 @@ bool runPlaySet(Host& host, const PlaySet& set) {
         LauncherState base;
         base.inifile = settingsFilePath(folder, QDir::separator());
         SetRunInput in = setRunInput(set, base);
-        // As the window's run button chooses: the Doom-engine run unless the game is a Build one.
-        if (in.state.gametype.isEmpty())
-            RunDoomEngine(in.selection, in.state, host, window);
-        else
-            RunBuildEngine(in.selection, in.state, host, window);
+        RunChosenGame(in.selection, in.state, host, window);
         // Started from outside as from the menu: it comes first in the menu and the list.
         // A sets file that can not be written costs the run nothing.
         if (window.reachedStart()) PlaySetStore(folder).markUsed(set.name);

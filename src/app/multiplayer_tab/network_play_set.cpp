@@ -1,13 +1,12 @@
 #include "app/multiplayer_tab/network_play_set.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 
 #include "app/classic_controls.h"
 #include "app/font_families.h"
 #include "app/multiplayer_tab/multiplayer_view.h"
-#include "launch/run_window.h"
+#include "launch/set_run_window.h"
 #include "platform/host.h"
 #include "sets/play_set_store.h"
 #include "sets/set_run.h"
@@ -20,7 +19,7 @@ const QString kNoSet = QStringLiteral("(none)");
 
 // The sets live beside the settings file the window reads.
 PlaySetStore storeOf(const LauncherState& state) {
-    return PlaySetStore(QFileInfo(state.inifile).absolutePath());
+    return PlaySetStore(setsFolderBeside(state.inifile));
 }
 
 }  // namespace
@@ -55,23 +54,6 @@ QString chosenPlaySetName(const MultiplayerView& view) {
 }
 
 namespace {
-
-// What a set's run does to the window: it goes out of the game's way and comes back, and the
-// hidden WAD-list box and the recent folders are the window's, but the window's own boxes and
-// level list were no part of the run and stay as the user left them.
-class SetRunWindow : public RunWindow {
-  public:
-    explicit SetRunWindow(RunWindow& window) : window_(window) {}
-    void minimize() override { window_.minimize(); }
-    QString holdWadList(const QString& wadList) override { return window_.holdWadList(wadList); }
-    void untick(OneShotBox) override {}
-    void refreshLevelList() override {}
-    void recentFoldersChanged() override { window_.recentFoldersChanged(); }
-    void showActive() override { window_.showActive(); }
-
-  private:
-    RunWindow& window_;
-};
 
 NetworkSetRun setRun(const PlaySet& set, const NetworkRun& window, const LauncherState& state) {
     SetRunInput in = setRunInput(set, state);

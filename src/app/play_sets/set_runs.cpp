@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "app/play_sets/play_sets_view.h"
-#include "launch/build_launch.h"
-#include "launch/doom_launch.h"
+#include "launch/game_run.h"
+#include "launch/set_run_window.h"
 #include "platform/host.h"
 #include "platform/path_text.h"
 #include "sets/play_set_store.h"
@@ -14,45 +14,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Tarvolin");
-
-// The window as a run sees it, noting whether the run got as far as starting its program (it
-// goes out of the game's way just before). A set's run leaves the window's own choice as it
-// is: its boxes are not unticked, its level list keeps its choice, and the window's maps are
-// not the set's.
-class NotingWindow : public RunWindow {
-  public:
-    NotingWindow(RunWindow& window, bool windowsChoice)
-        : window_(window), windowsChoice_(windowsChoice) {}
-
-    bool started() const { return started_; }
-
-    void minimize() override {
-        started_ = true;
-        window_.minimize();
-    }
-    QString holdWadList(const QString& wadList) override { return window_.holdWadList(wadList); }
-    void untick(OneShotBox box) override {
-        if (windowsChoice_) window_.untick(box);
-    }
-    void refreshLevelList() override {
-        if (windowsChoice_) window_.refreshLevelList();
-    }
-    void recentFoldersChanged() override { window_.recentFoldersChanged(); }
-    void showActive() override { window_.showActive(); }
-    bool confirmMaps() override { return !windowsChoice_ || window_.confirmMaps(); }
-
-  private:
-    RunWindow& window_;
-    bool windowsChoice_;
-    bool started_ = false;
-};
-
-void runWith(const RunSelection& in, LauncherState& state, Host& host, RunWindow& window) {
-    if (state.gametype.isEmpty())
-        RunDoomEngine(in, state, host, window);
-    else
-        RunBuildEngine(in, state, host, window);
-}
 
 // The run is the last run: for this session at once, and in the sets file for after a
 // restart. A file that can not take it (read-only, locked away) costs Run Again nothing in
@@ -68,8 +29,8 @@ void keepAsLastRun(SetRunPlace& place, const PlaySet& run) {
 // Starts the set's input through a window that leaves the window's own choice alone.
 bool runSetInput(SetRunPlace& place, SetRunInput input, const PlaySet& asRun) {
     const std::shared_ptr<void> held = place.holdLine(input);
-    NotingWindow window(place.window, false);
-    runWith(input.selection, input.state, place.host, window);
+    SetRunWindow window(place.window);
+    RunChosenGame(input.selection, input.state, place.host, window);
     if (window.started()) keepAsLastRun(place, asRun);
     return window.started();
 }
@@ -94,9 +55,7 @@ bool goneSaysSo(Host& host, const PlaySet& set) {
 
 }  // namespace
 
-QString setsFolder(const LauncherState& state) {
-    return state.inifile.isEmpty() ? QString() : QFileInfo(state.inifile).path();
-}
+QString setsFolder(const LauncherState& state) { return setsFolderBeside(state.inifile); }
 
 void startPlaySet(SetRunPlace& place, const PlaySet& set, const QString& loadFragment) {
     if (goneSaysSo(place.host, set)) return;
@@ -142,7 +101,7 @@ void runKeptAsLast(SetRunPlace& place, const RunSelection& choice, const QString
     // Read before the run, which unticks the one-shot boxes.
     PlaySet asRun = playSetOf({}, choice, place.state);
     asRun.map = map;
-    NotingWindow window(place.window, true);
+    SetRunWindow window(place.window, /*windowsOwnChoice=*/true);
     run(window);
     if (window.started()) keepAsLastRun(place, asRun);
 }

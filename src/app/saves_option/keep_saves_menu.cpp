@@ -1,6 +1,5 @@
 #include "app/saves_option/keep_saves_menu.h"
 
-#include <QFileInfo>
 #include <QMenu>
 
 #include "app/frmd2fe.h"
@@ -10,7 +9,7 @@
 
 namespace {
 bool anyPlaySet(const QString& settingsFile) {
-    return !PlaySetStore(QFileInfo(settingsFile).absolutePath()).list().isEmpty();
+    return !PlaySetStore(setsFolderBeside(settingsFile)).list().isEmpty();
 }
 }  // namespace
 
