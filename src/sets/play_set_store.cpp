@@ -95,10 +95,15 @@ PlaySetStore::PlaySetStore(const QString& settingsFolder)
     : folder_(settingsFolder),
       file_(QDir(settingsFolder).filePath(QStringLiteral("playsets.ini"))) {}
 
-QList<PlaySet> PlaySetStore::list(QString* reason) const {
+QList<PlaySet> PlaySetStore::list(QString* reason) const { return contents(reason).sets; }
+
+PlaySetStore::Contents PlaySetStore::contents(QString* reason) const {
     QByteArray content;
     if (!readSetsFile(file_, &content, reason)) return {};
-    return setsNewestFirst(readPlaySets(content));
+    const PlaySetsDocument document = readPlaySets(content);
+    const qsizetype at = findLastRun(document);
+    return {.sets = setsNewestFirst(document),
+            .lastRun = at < 0 ? std::nullopt : std::optional(document.sections[at].set)};
 }
 
 std::optional<PlaySet> PlaySetStore::find(const QString& name) const {
@@ -107,14 +112,7 @@ std::optional<PlaySet> PlaySetStore::find(const QString& name) const {
     return setNamedIn(content, trimmedName(name));
 }
 
-std::optional<PlaySet> PlaySetStore::lastRun() const {
-    QByteArray content;
-    if (!readSetsFile(file_, &content, nullptr)) return std::nullopt;
-    const PlaySetsDocument document = readPlaySets(content);
-    const qsizetype at = findLastRun(document);
-    if (at < 0) return std::nullopt;
-    return document.sections[at].set;
-}
+std::optional<PlaySet> PlaySetStore::lastRun() const { return contents().lastRun; }
 
 namespace {
 

@@ -21,6 +21,12 @@ class PlaySetStore {
     // The sets, the most recently used first. A missing file holds none; a file that can not
     // be read gives none and the reason.
     QList<PlaySet> list(QString* reason = nullptr) const;
+    // The sets as list() gives them and the last run as lastRun() gives it, from one read.
+    struct Contents {
+        QList<PlaySet> sets;
+        std::optional<PlaySet> lastRun;
+    };
+    Contents contents(QString* reason = nullptr) const;
     std::optional<PlaySet> find(const QString& name) const;
 
     struct Change {

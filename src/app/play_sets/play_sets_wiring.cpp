@@ -37,9 +37,10 @@ namespace {
 void fillMenu(PlaySetsView& view, const LauncherState& state,
               const std::function<void(const PlaySet&)>& start, const SetItemsAdder& continueItem) {
     const QString folder = setsFolder(state);
-    const QList<PlaySet> sets = folder.isEmpty() ? QList<PlaySet>() : PlaySetStore(folder).list();
-    fillSetItems(view, sets, start, continueItem);
-    view.mnurunagain->setEnabled(hasLastRun(view, state, true));
+    const PlaySetStore::Contents read =
+        folder.isEmpty() ? PlaySetStore::Contents{} : PlaySetStore(folder).contents();
+    fillSetItems(view, read.sets, start, continueItem);
+    view.mnurunagain->setEnabled(view.lastRun.has_value() || read.lastRun.has_value());
     view.lastRunKnown = true;
 }
 
@@ -117,6 +118,6 @@ void wirePlaySets(frmd2fe& form) {
     // the settings, a sets file is taken to hold a run (the menu reads it when it opens).
     QTimer::singleShot(0, &form, [&form] {
         PlaySetsView& view = form.playSetsView;
-        if (!view.lastRunKnown) view.mnurunagain->setEnabled(hasLastRun(view, form.state, false));
+        if (!view.lastRunKnown) view.mnurunagain->setEnabled(mayHaveLastRun(view, form.state));
     });
 }

@@ -76,12 +76,10 @@ std::optional<PlaySet> recordedLastRun(const LauncherState& state) {
 }
 }  // namespace
 
-bool hasLastRun(const PlaySetsView& view, const LauncherState& state, bool readFile) {
+bool mayHaveLastRun(const PlaySetsView& view, const LauncherState& state) {
     if (view.lastRun) return true;
     const QString folder = setsFolder(state);
-    if (folder.isEmpty()) return false;
-    if (!readFile) return QFileInfo::exists(PlaySetStore(folder).file());
-    return recordedLastRun(state).has_value();
+    return !folder.isEmpty() && QFileInfo::exists(PlaySetStore(folder).file());
 }
 
 void runAgain(SetRunPlace& place) {

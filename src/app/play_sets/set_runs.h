@@ -40,9 +40,9 @@ void startPlaySet(SetRunPlace& place, const PlaySet& set, const QString& loadFra
 // "Run Again": the last run started from the window, of this session or else the one the sets
 // file recorded, started again. Nothing to run again: the user is told.
 void runAgain(SetRunPlace& place);
-// Whether there is a last run to start: one of this session, or a sets file (read when it is
-// asked for; the menu asks when it opens).
-bool hasLastRun(const PlaySetsView& view, const LauncherState& state, bool readFile);
+// Whether there may be a last run to start, without reading the sets file: one of this
+// session, or a sets file. The menu reads the file when it opens.
+bool mayHaveLastRun(const PlaySetsView& view, const LauncherState& state);
 
 // A run of the window's own choice (the Run button, a double click): the run goes through the
 // window given, and when it got as far as starting its program the choice is kept as the last
